@@ -1,0 +1,67 @@
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+namespace fw {
+
+// Owns a GDI object (bitmap, font, brush) and deletes it.
+template <typename Handle>
+class ScopedGdiObject {
+public:
+    explicit ScopedGdiObject(Handle handle = nullptr) : handle(handle) {}
+    ScopedGdiObject(const ScopedGdiObject&) = delete;
+    ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
+    ~ScopedGdiObject() {
+        if (handle)
+            DeleteObject(handle);
+    }
+    Handle get() const { return handle; }
+
+private:
+    Handle handle;
+};
+
+using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+
+// Owns an image list unless a control has been given it for keeps.
+class ImageList {
+public:
+    ImageList() = default;
+    ImageList(const ImageList&) = delete;
+    ImageList& operator=(const ImageList&) = delete;
+    ~ImageList() { reset(); }
+
+    bool create(int width, int height, UINT flags, int initial, int grow) {
+        reset();
+        list = ImageList_Create(width, height, flags, initial, grow);
+        return list != nullptr;
+    }
+    // Adds a bitmap resource of the program, with the given colour as transparent.
+    bool addMaskedBitmap(int bitmapId, COLORREF mask) {
+        ScopedBitmap bitmap(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
+                                                            MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0,
+                                                            0, LR_CREATEDIBSECTION)));
+        return bitmap.get() && ImageList_AddMasked(list, bitmap.get(), mask) >= 0;
+    }
+    // Adds an icon resource of the program at the list's image size.
+    bool addIcon(int iconId, int size) {
+        HICON icon = static_cast<HICON>(
+            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size, 0));
+        if (!icon)
+            return false;
+        bool added = ImageList_AddIcon(list, icon) >= 0;
+        DestroyIcon(icon);
+        return added;
+    }
+    HIMAGELIST get() const { return list; }
+
+private:
+    void reset() {
+        if (list)
+            ImageList_Destroy(list);
+        list = nullptr;
+    }
+    HIMAGELIST list = nullptr;
+};
+
+}  // namespace fw
