@@ -1,20 +1,26 @@
 #pragma once
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 
-// The file operations through which the program deletes, moves and copies the album's files.
-// Paths are Windows-style text. Every operation except exists() returns 0 on success and a
-// non-zero code on failure; it never shows a dialog of its own.
+// The file operations through which the program deletes, moves, copies and writes the album's
+// files. Paths are Windows-style text. Every operation except exists() returns 0 when the planned
+// thing happened and a non-zero code otherwise; it never shows a dialog of its own.
 //
 // The same contract holds for every implementation:
 // - A missing source is a failure (2, file not found), never a success.
-// - A move or copy never overwrites: when the destination is taken, the file goes to the first
-//   free name "name (2).ext", "name (3).ext", ... of the destination folder and the result is 0.
+// - A move or copy never replaces anything: when the destination name is taken, the operation
+//   fails with 80 (file exists) and touches nothing. A file never lands under another name than
+//   the one asked for.
 // - A path longer than MaxShellPathLength characters is refused (206) without touching anything.
 // - remove(path, false) sends the file to the Recycle Bin (the Trash); when it cannot, the file
 //   stays where it is and the result is non-zero. It is never deleted permanently instead.
+// - writeNewFile creates a file that must not exist yet (80 otherwise) and returns only once its
+//   bytes are on the disk; a write that fails leaves no file behind.
+// - replaceFile puts a complete new version of a file in place of the old one in one step: at
+//   every moment the path holds either the old bytes or the new ones. The replaced file's
+//   attributes carry over to the new one. It is the one operation that may replace a file, and it
+//   serves only files the program rewrites as a whole (caption files, the update journal).
 //
 // The passes over the album take this interface, so that tests can make single operations fail.
 class FileOperations {
@@ -23,6 +29,10 @@ public:
     virtual int remove(const std::string& path, bool permanently) = 0;
     virtual int move(const std::string& from, const std::string& to) = 0;
     virtual int copy(const std::string& from, const std::string& to) = 0;
+    virtual int writeNewFile(const std::string& path, const std::string& bytes) = 0;
+    virtual int replaceFile(const std::string& replacement, const std::string& replaced) = 0;
+    // Creates one folder (its parent must exist); 0, or the system's error code.
+    virtual int createFolder(const std::string& path) = 0;
     // False only when the path certainly does not exist; files and folders alike.
     virtual bool exists(const std::string& path) = 0;
 };
@@ -30,6 +40,7 @@ public:
 // The shell's path buffers hold 264 characters including the two closing NULs.
 inline constexpr std::size_t MaxShellPathLength = 262;
 inline constexpr int ResultFileNotFound = 2;
+inline constexpr int ResultFileExists = 80;
 inline constexpr int ResultPathTooLong = 206;
 
 // One instance serves one sequence of operations (an update, an import, a page generation). On
@@ -45,6 +56,9 @@ public:
     int remove(const std::string& path, bool permanently) override;
     int move(const std::string& from, const std::string& to) override;
     int copy(const std::string& from, const std::string& to) override;
+    int writeNewFile(const std::string& path, const std::string& bytes) override;
+    int replaceFile(const std::string& replacement, const std::string& replaced) override;
+    int createFolder(const std::string& path) override;
     bool exists(const std::string& path) override;
 
 private:
@@ -57,7 +71,3 @@ private:
 
 // path with " (n)" put before its extension: 3 turns "b.jpg" into "b (3).jpg"; n = 1 gives path itself.
 std::string numberedName(const std::string& path, int n);
-
-// The name a file copied or moved to path gets: path itself when it is free, otherwise
-// "name (2).ext", "name (3).ext", ... in the same folder, the first one taken() says is free.
-std::string freeDestinationName(const std::string& path, const std::function<bool(const std::string&)>& taken);
