@@ -99,9 +99,10 @@ std::string journalPath(const UpdateContext& context) {
 
 // Write ahead: a step of the update starts only once the journal on disk names where each photo's
 // files go.
-bool recordJournal(UpdateContext& context, const TrackedPhotos& photos, const char* failureText) {
+bool recordJournal(UpdateContext& context, const TrackedPhotos& photos, const char* failureText,
+                   bool finishing = false) {
     std::string path = journalPath(context);
-    int result = writeUpdateJournal(context.ops, path, photos);
+    int result = writeUpdateJournal(context.ops, path, UpdateJournal{finishing, photos});
     if (result == 0)
         return true;
     logLabeled(context, "ERROR:", "Could not write the update journal " + path + " --- Result (" +
@@ -150,7 +151,7 @@ void endBeforeMoving(UpdateContext& context, bool workFolderExisted) {
 
 // A run that stopped amid its moves leaves the journal saying where each photo stands.
 void recordWhereEachPhotoStands(UpdateContext& context, const PassContext& passes) {
-    writeUpdateJournal(context.ops, journalPath(context), trackedRows(passes));
+    writeUpdateJournal(context.ops, journalPath(context), UpdateJournal{false, trackedRows(passes)});
 }
 
 // Rows whose photos could not come back under their new numbers are put back under free numbers,
@@ -247,7 +248,7 @@ UpdateOutcome runUpdate(UpdateContext& context, PassContext& passes) {
     }
     bool journalFailed = false;
     passes.recordStep = [&context, &journalFailed](const TrackedPhotos& step) {
-        journalFailed = !recordJournal(context, step, JournalMidwayText);
+        journalFailed = !recordJournal(context, step, JournalMidwayText, true);
         return !journalFailed;
     };
     if (!moveFilesBackToAlbum(passes, album.albumPath)) {

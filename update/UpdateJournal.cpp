@@ -9,6 +9,7 @@
 
 namespace {
 const char* const Title = "Velmora update journal 2";
+const char* const FinishingLine = "finishing";
 const char* const NoNameField = "none";
 const char* const AlbumField = "album";
 const char* const WorkField = "work";
@@ -84,11 +85,12 @@ std::optional<TrackedPhoto> photoOfLine(const std::string& line) {
 }
 
 // The first version named each photo's old and new base name and the phase of the whole update.
-std::optional<TrackedPhotos> firstVersionPhotos(const std::vector<std::string>& lines) {
+std::optional<UpdateJournal> firstVersionJournal(const std::vector<std::string>& lines) {
     if (lines.size() < 2 || (lines[1] != MovingOutLine && lines[1] != MovingBackLine))
         return std::nullopt;
     bool movingOut = lines[1] == MovingOutLine;
-    TrackedPhotos photos;
+    UpdateJournal journal;
+    journal.finishing = !movingOut;
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::vector<std::string> fields = fieldsOf(lines[i]);
         if (fields.size() != 2)
@@ -100,9 +102,9 @@ std::optional<TrackedPhotos> firstVersionPhotos(const std::vector<std::string>& 
         PhotoPlace work{PhotoFolder::Work, fields[0]};
         photo.at = movingOut ? album : work;
         photo.moveTo(movingOut ? work : album);
-        photos.push_back(photo);
+        journal.photos.push_back(photo);
     }
-    return photos;
+    return journal;
 }
 
 bool namesFamilyPhotos(const TrackedPhotos& photos, const std::string& fileHeader) {
@@ -124,9 +126,11 @@ std::string journalPathOf(const std::string& workFolder, const std::string& file
     return workFolder + "\\" + fileHeader + "journal.vlm";
 }
 
-std::string journalText(const TrackedPhotos& photos) {
+std::string journalText(const UpdateJournal& journal) {
     std::string text = std::string(Title) + "\r\n";
-    for (const TrackedPhoto& photo : photos) {
+    if (journal.finishing)
+        text += std::string(FinishingLine) + "\r\n";
+    for (const TrackedPhoto& photo : journal.photos) {
         std::string finalField = photo.flagged ? RecycleField : photo.finalBaseName.empty() ? NoNameField : photo.finalBaseName;
         text += photo.identity + "\t" + finalField + "\t" +
                 folderField(photo.at.folder) + "\t" + photo.at.baseName + "\t";
@@ -142,28 +146,30 @@ std::string journalText(const TrackedPhotos& photos) {
     return text;
 }
 
-int writeUpdateJournal(FileOperations& ops, const std::string& path, const TrackedPhotos& photos) {
-    return writeWholeFile(ops, path, journalText(photos));
+int writeUpdateJournal(FileOperations& ops, const std::string& path, const UpdateJournal& journal) {
+    return writeWholeFile(ops, path, journalText(journal));
 }
 
-std::optional<TrackedPhotos> readUpdateJournal(const std::string& path, const std::string& fileHeader) {
+std::optional<UpdateJournal> readUpdateJournal(const std::string& path, const std::string& fileHeader) {
     std::optional<std::string> text = readFileBytes(path);
     if (!text)
         return std::nullopt;
     std::vector<std::string> lines = linesOf(*text);
-    std::optional<TrackedPhotos> photos;
+    std::optional<UpdateJournal> journal;
     if (!lines.empty() && lines[0] == FirstTitle) {
-        photos = firstVersionPhotos(lines);
+        journal = firstVersionJournal(lines);
     } else if (!lines.empty() && lines[0] == Title) {
-        photos.emplace();
-        for (std::size_t i = 1; i < lines.size() && photos; ++i) {
+        journal.emplace();
+        std::size_t first = 1;
+        journal->finishing = lines.size() > 1 && lines[1] == FinishingLine;
+        for (std::size_t i = first + journal->finishing; i < lines.size() && journal; ++i) {
             if (std::optional<TrackedPhoto> photo = photoOfLine(lines[i]))
-                photos->push_back(*photo);
+                journal->photos.push_back(*photo);
             else
-                photos.reset();
+                journal.reset();
         }
     }
-    if (!photos || !namesFamilyPhotos(*photos, fileHeader))
+    if (!journal || !namesFamilyPhotos(journal->photos, fileHeader))
         return std::nullopt;
-    return photos;
+    return journal;
 }

@@ -109,6 +109,7 @@ private:
     std::vector<PhotoPlace> startPlaces;
     std::vector<bool> gone;  // recycled
     bool journalFound = false;
+    bool finishing = false;  // the photos go on to their final names
     bool workFolderFound = false;
     bool stopped = false;
     PhotoMover mover;
@@ -124,8 +125,9 @@ Recovery::Recovery(RecoveryContext& context)
         return;
     workFolderFound = true;
     names = AlbumFolderNames(albumPath);
-    if (std::optional<TrackedPhotos> journal = readUpdateJournal(journalPath, header)) {
-        photos = std::move(*journal);
+    if (std::optional<UpdateJournal> journal = readUpdateJournal(journalPath, header)) {
+        photos = std::move(journal->photos);
+        finishing = journal->finishing;
         journalFound = true;
     }
     addPhotosTheJournalDoesNotName();
@@ -141,6 +143,7 @@ Recovery::Recovery(RecoveryContext& context, const TrackedPhotos& given)
       prompt(context.feedback) {
     workFolderFound = true;
     journalFound = true;
+    finishing = true;
     for (const TrackedPhoto& photo : photos)
         startPlaces.push_back(photo.at);
     gone.assign(photos.size(), false);
@@ -210,7 +213,7 @@ bool Recovery::record(const TrackedPhotos& step) {
     for (std::size_t i = 0; i < step.size(); ++i)
         if (!gone[i])
             kept.push_back(step[i]);
-    int result = writeUpdateJournal(context.ops, journalPath, kept);
+    int result = writeUpdateJournal(context.ops, journalPath, UpdateJournal{finishing, kept});
     if (result == 0)
         return true;
     logLabeled("ERROR:", "Could not write the update journal " + journalPath + resultText(result));
@@ -342,6 +345,10 @@ void Recovery::finish() {
 // Putting back keeps what is in the album folder where it is: a photo the cut left in two places
 // joins its files there, and the photos in the work folder come back after the album's last photo.
 void Recovery::putBack() {
+    // The plan is given up: a recovery cut short from here on puts back too.
+    finishing = false;
+    for (TrackedPhoto& photo : photos)
+        photo.finalBaseName.clear();
     startPhase(photos.size());
     for (std::size_t i = 0; i < photos.size() && !stopped; ++i) {
         TrackedPhoto& photo = photos[i];
@@ -385,6 +392,7 @@ void Recovery::putBackWaiting() {
         claimed.insert(foldedName(target));
         next = number + 1;
         step[i].moveTo({PhotoFolder::Album, target});
+        step[i].finalBaseName = target;
         group.push_back(i);
     }
     if (group.empty() || !record(step))
@@ -395,8 +403,6 @@ void Recovery::putBackWaiting() {
             break;
         photos[i] = step[i];
         moveWithinStep(i, step[i].at, step[i].to);
-        if (photos[i].at == step[i].to)
-            photos[i].finalBaseName = step[i].to.baseName;
         context.feedback.stepProgress();
     }
 }
@@ -437,9 +443,10 @@ RecoveryOutcome Recovery::offer() {
         finishUp();
         return outcome();
     }
+    // Without photos in the work folder nothing is asked: a renumbering under way goes on, and
+    // anything else is made whole where it is.
     int waiting = waitingCount();
     log({"========== RECOVERING INTERRUPTED UPDATE =========="});
-    bool finishing = false;
     if (waiting > 0) {
         logLabeled("WARNING:", std::to_string(waiting) + " photos of this album were left in the work folder VLM_TEMP");
         bool planned = false;
@@ -449,6 +456,7 @@ RecoveryOutcome Recovery::offer() {
             finishing = context.feedback.messageBox(Title, finishQuestion(waiting), msgbox::YesNo | msgbox::IconWarning) ==
                         msgbox::IdYes;
         } else {
+            finishing = false;
             context.feedback.messageBox(Title, putBackNotice(waiting), msgbox::Ok | msgbox::IconInformation);
         }
         logLabeled("UPDATING:", finishing ? "Finishing the interrupted update" : "Putting the photos back into the album");

@@ -136,11 +136,7 @@ void expectEveryPhotoWhole(const TestAlbum& album, const TestTrash& trash, WorkF
                 << "left in the work folder: " << file.name;
             homes.insert(std::string(placeName(file.place)) + "\\" + base);
         }
-        // Mid-photo, part may still be in the folder the photo left.
-        std::set<std::string> folders;
-        for (const auto& home : homes)
-            folders.insert(home.substr(0, home.find('\\')));
-        EXPECT_EQ(folders.size(), homes.size()) << "the photo's files are apart: " << ::testing::PrintToString(homes);
+        // Mid-photo, part may still be where the photo came from.
         EXPECT_LE(homes.size(), workFolder == WorkFolder::MidPhoto ? 2u : 1u)
             << "the photo's files are apart: " << ::testing::PrintToString(homes);
     }
@@ -220,6 +216,21 @@ bool photosInWorkFolder(const TestAlbum& album) {
 
 void expectAlbumWholeAfterOpening(const TestAlbum& album, const TestTrash& trash, bool finished) {
     expectEveryPhotoWhole(album, trash, WorkFolder::Empty);
+    // A flagged photo is in the Recycle Bin or in the album, never partly in each.
+    if (trash.visible()) {
+        std::set<std::string> trashed;
+        for (const auto& path : trash.trashedFiles())
+            trashed.insert(readFile(path));
+        for (const auto& photo : faultTestPhotos()) {
+            if (!photo.flagged)
+                continue;
+            bool imageTrashed = trashed.count(album.imageBytes(photo.number)) > 0;
+            EXPECT_EQ(trashed.count(album.captionBytes(photo.number)) > 0, imageTrashed && photo.captionFile)
+                << "photo " << photo.number << " is partly recycled";
+            EXPECT_EQ(trashed.count(album.thumbnailBytes(photo.number)) > 0, imageTrashed && photo.thumbnail)
+                << "photo " << photo.number << " is partly recycled";
+        }
+    }
     std::vector<std::string> photos;
     for (int i = 0; i < album.rows.count(); ++i)
         photos.push_back(photoOfLoadedRow(album, i));
