@@ -7,6 +7,7 @@
 #include "album/GameLocations.h"
 #include "album/NeighborhoodFile.h"
 #include "album/PhotoFileName.h"
+#include "album/PhotoPlace.h"
 #include "platform/FileSystem.h"
 
 std::string familyKeyOf(const std::string& fileName) {
@@ -15,17 +16,36 @@ std::string familyKeyOf(const std::string& fileName) {
     return second == std::string::npos ? std::string() : fileName.substr(0, second);
 }
 
-std::vector<FamilyRow> familyRowsFromPhotos(const std::string& albumFolder) {
-    std::vector<FamilyRow> rows;
-    std::unordered_set<std::string> seen;
-    for (const auto& entry : findEntries(albumFolder + "\\*.jpg")) {
-        if (entry.isFolder || !hasJpgExtension(entry.name))
+namespace {
+// The family keys of the photo images a folder lists, in its order; for journals, the key their
+// name starts with ("Smith_2_journal.vlm").
+void addFamilyKeys(const std::string& pattern, bool journals, std::vector<FamilyRow>& rows,
+                   std::unordered_set<std::string>& seen) {
+    static const std::string journalSuffix = "_journal.vlm";
+    for (const auto& entry : findEntries(pattern)) {
+        if (entry.isFolder)
             continue;
-        std::string key = familyKeyOf(entry.name);
+        std::string key;
+        if (!journals && hasJpgExtension(entry.name))
+            key = familyKeyOf(entry.name);
+        else if (journals && entry.name.size() > journalSuffix.size() && entry.name.ends_with(journalSuffix))
+            key = familyKeyOf(entry.name.substr(0, entry.name.size() - journalSuffix.size()) + "_");
         if (key.empty() || !seen.insert(key).second)
             continue;
         rows.push_back({key.substr(0, key.find('_')), "", ""});
     }
+}
+}  // namespace
+
+std::vector<FamilyRow> familyRowsFromPhotos(const std::string& albumFolder) {
+    std::vector<FamilyRow> rows;
+    std::unordered_set<std::string> seen;
+    addFamilyKeys(albumFolder + "\\*.jpg", false, rows, seen);
+    // An update cut short may have left every photo of a family in the work folder, or only its
+    // journal: the family stays listed so that opening its album recovers them.
+    std::string workFolder = workFolderPath(albumFolder);
+    addFamilyKeys(workFolder + "\\*.jpg", false, rows, seen);
+    addFamilyKeys(workFolder + "\\*journal.vlm", true, rows, seen);
     return rows;
 }
 

@@ -10,7 +10,8 @@ std::string familyKeyOf(const std::string& fileName);
 
 // One row per family that has photos in the album folder, in the order the folder first lists
 // each family key: the family name is the key up to its first underscore, lot and ID are empty.
-// Files whose names have no family key belong to no family and add no row.
+// Files whose names have no family key belong to no family and add no row. Families whose photos
+// (or only the journal) an interrupted update left in the work folder VLM_TEMP follow.
 std::vector<FamilyRow> familyRowsFromPhotos(const std::string& albumFolder);
 
 // Family names byte by byte (upper-case letters before lower-case), then lots as numbers

@@ -53,6 +53,16 @@ TEST(AvailablePhotos, FamilyNameAndIdMustBothMatch) {
     EXPECT_EQ(availablePhotos(game.path(), 3, {"Lee", "", 3}).size(), 6u);
 }
 
+// Photos an interrupted update left in another family's work folder belong to that family's
+// recovery: importing them would copy a photo that is about to come back under another number.
+TEST(AvailablePhotos, PhotosWaitingInAWorkFolderAreNotOffered) {
+    TempFolder game;
+    std::string album = game.file("UserData3\\PhotoAlbum\\");
+    for (const char* name : {"Lee_4_0000.jpg", "VLM_TEMP\\Lee_4_0001.jpg", "VLM_TEMP\\Fox_6_0000.jpg"})
+        writeFile(album + name, "");
+    EXPECT_EQ(availablePhotos(game.path(), 3, {"Lee", "4", 1}), (std::vector<std::string>{"Lee_4_0000"}));
+}
+
 TEST(AvailablePhotos, RelativePathsAndPreviewFiles) {
     EXPECT_EQ(relativePhotoPath(1, "Zarez_17_0004"), "UserData\\PhotoAlbum\\Zarez_17_0004");
     EXPECT_EQ(relativePhotoPath(2, "Smith_2_0000"), "UserData2\\PhotoAlbum\\Smith_2_0000");

@@ -93,6 +93,18 @@ TEST(FamilyRows, OneRowPerFamilyKeyInTheOrderFirstFound) {
     EXPECT_EQ(rows, (std::vector<FamilyRow>{{"Smith", "", ""}, {"Smith", "", ""}}));
 }
 
+// An update cut short can leave a family's photos, or only its journal, in the work folder: the
+// family must stay listed, or its album could never be opened and recovered.
+TEST(FamilyRows, FamiliesWaitingInTheWorkFolderAreListedAfterTheAlbumFolders) {
+    TempFolder album;
+    for (const char* name : {"Smith_2_0000.jpg", "VLM_TEMP\\Smith_2_0001.jpg", "VLM_TEMP\\Jones_4_0000.jpg",
+                             "VLM_TEMP\\Jones_4_0000_thumb.jpg", "VLM_TEMP\\Brown_6_journal.vlm",
+                             "VLM_TEMP\\Gray_8_journal.vlm.vlmtmp", "VLM_TEMP\\notes.txt"})
+        writeFile(album.file(name), "");
+    std::vector<FamilyRow> rows = familyRowsFromPhotos(album.path());
+    EXPECT_EQ(rows, (std::vector<FamilyRow>{{"Smith", "", ""}, {"Jones", "", ""}, {"Brown", "", ""}}));
+}
+
 TEST_F(SampleFamilies, TheTemplateFolderIsNoNeighborhood) {
     EXPECT_EQ(neighborhoodTexts(game.path()), (std::vector<std::string>{"01", "02", "10"}));
 }
