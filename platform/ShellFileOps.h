@@ -21,6 +21,8 @@
 //   every moment the path holds either the old bytes or the new ones. The replaced file's
 //   attributes carry over to the new one. It is the one operation that may replace a file, and it
 //   serves only files the program rewrites as a whole (caption files, the update journal).
+// - writeFile creates a file or overwrites one and does not wait for the disk: it serves only files
+//   the program makes anew on every run (the scrapbook pages), never a photo's files.
 //
 // The passes over the album take this interface, so that tests can make single operations fail.
 class FileOperations {
@@ -31,6 +33,7 @@ public:
     virtual int copy(const std::string& from, const std::string& to) = 0;
     virtual int writeNewFile(const std::string& path, const std::string& bytes) = 0;
     virtual int replaceFile(const std::string& replacement, const std::string& replaced) = 0;
+    virtual int writeFile(const std::string& path, const std::string& bytes) = 0;
     // Creates one folder (its parent must exist); 0, or the system's error code.
     virtual int createFolder(const std::string& path) = 0;
     // Removes an empty folder; one that still holds anything stays (145, folder not empty).
@@ -62,6 +65,7 @@ public:
     int copy(const std::string& from, const std::string& to) override;
     int writeNewFile(const std::string& path, const std::string& bytes) override;
     int replaceFile(const std::string& replacement, const std::string& replaced) override;
+    int writeFile(const std::string& path, const std::string& bytes) override;
     int createFolder(const std::string& path) override;
     int removeFolder(const std::string& path) override;
     int clearReadOnly(const std::string& path) override;

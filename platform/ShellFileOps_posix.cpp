@@ -90,6 +90,18 @@ int ShellFileOps::writeNewFile(const std::string& path, const std::string& bytes
     return error ? win32ResultOf(error) : 0;
 }
 
+int ShellFileOps::writeFile(const std::string& path, const std::string& bytes) {
+    if (!fitsShellBuffer(path))
+        return ResultPathTooLong;
+    ScopedDescriptor file(::open(nativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return win32ResultOf(errno);
+    int error = writeAll(file.get(), bytes.data(), bytes.size()) ? 0 : errno;
+    if (!file.close() && !error)
+        error = errno;
+    return error ? win32ResultOf(error) : 0;
+}
+
 // A write-protected file is refused as Windows refuses to replace a read-only file; the old file's
 // permissions go to the new one.
 int ShellFileOps::replaceFile(const std::string& replacement, const std::string& replaced) {

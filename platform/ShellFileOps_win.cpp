@@ -155,6 +155,18 @@ int ShellFileOps::writeNewFile(const std::string& path, const std::string& bytes
     return error;
 }
 
+int ShellFileOps::writeFile(const std::string& path, const std::string& bytes) {
+    if (!fitsShellBuffer(path))
+        return ResultPathTooLong;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE)
+        return int(GetLastError());
+    int error = writeAll(file.get(), bytes) ? 0 : int(GetLastError());
+    if (!file.close() && !error)
+        error = int(GetLastError());
+    return error;
+}
+
 int ShellFileOps::replaceFile(const std::string& replacement, const std::string& replaced) {
     if (!fitsShellBuffer(replacement) || !fitsShellBuffer(replaced))
         return ResultPathTooLong;

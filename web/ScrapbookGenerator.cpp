@@ -2,6 +2,7 @@
 
 #include "album/AlbumInfo.h"
 #include "album/AlbumRows.h"
+#include "album/PhotoPlace.h"
 #include "album/Settings.h"
 #include "diag/EventLog.h"
 #include "platform/FileSystem.h"
@@ -131,7 +132,8 @@ void ScrapbookRun::removeOldEntries(const std::string& folder) {
 // A photo whose copy fails is reported and passed over: the pages are still worth writing.
 void ScrapbookRun::copyPhotos() {
     for (int number = 1; number <= rows.count(); ++number) {
-        std::string photo = albumPrefix + rows.text(number - 1);
+        // A row an update could not bring back stands in the work folder, under its old number.
+        std::string photo = basePathOf(rows.place(number - 1), album.albumPath);
         std::string copy = paths.imageFolder + "\\scrapbook" + std::to_string(number);
         int imageResult = files.copy(photo + ".jpg", copy + ".jpg");
         int thumbnailResult = expansion ? files.copy(photo + "_thumb.jpg", copy + "_thumb.jpg") : 0;
@@ -171,16 +173,12 @@ void ScrapbookRun::reportPageNotCreated(const std::string& path) {
 void ScrapbookRun::writeBasePages() {
     for (int number = 1; number <= rows.count(); ++number) {
         std::string path = paths.familyFolder + "\\scrapbook" + std::to_string(number) + ".html";
-        PageFile page;
-        if (!page.create(path)) {
-            reportPageNotCreated(path);
-            return;
-        }
+        PageFile page(files);
+        page.create(path);
         PageFields fields = photoPageFields(number);
         for (std::string line; indexTemplate.readLine(line);)
             page.writeLine(fillPlaceholders(line, fields));
         feedback.stepProgress();
-        // A page cut short by a full disk is as good as a page that could not be created.
         if (!page.close()) {
             reportPageNotCreated(path);
             return;
@@ -201,16 +199,14 @@ void ScrapbookRun::writeExpansionPages() {
 
 bool ScrapbookRun::writeIndexPage() {
     std::string path = paths.familyFolder + "\\scrapbook1.html";
-    PageFile page;
-    bool written = page.create(path);
-    if (written) {
-        PageFields fields;
-        fields.familyName = album.familyName;
-        fields.houseAddress = album.familyLot;
-        fields.pageCount = rows.count();
-        copyIndexTemplate(page, fields);
-        written = page.close();
-    }
+    PageFile page(files);
+    page.create(path);
+    PageFields fields;
+    fields.familyName = album.familyName;
+    fields.houseAddress = album.familyLot;
+    fields.pageCount = rows.count();
+    copyIndexTemplate(page, fields);
+    bool written = page.close();
     if (!written)
         report("Cannot create photo album index page. Aborting HTML update.",
                "The new photo album index page could not be created.\nThe expected file path is:\n\n" + path +
@@ -237,11 +233,8 @@ void ScrapbookRun::copyIndexTemplate(PageFile& page, const PageFields& fields) {
 
 bool ScrapbookRun::writeEntryPage(int number) {
     std::string path = paths.familyFolder + "\\scrapbook_popup" + std::to_string(number) + ".html";
-    PageFile page;
-    if (!page.create(path)) {
-        reportPageNotCreated(path);
-        return false;
-    }
+    PageFile page(files);
+    page.create(path);
     PageFields fields = photoPageFields(number);
     for (std::string line; entryTemplate.readLine(line);)
         page.writeLine(fillPlaceholders(line, fields));

@@ -6,7 +6,7 @@
 #include "platform/ShellFileOps.h"
 
 // Wraps the real file operations and makes chosen ones fail: every operation that changes the disk
-// (remove, move, copy, write, replace, folder creation and removal, clearing read-only) is counted
+// (remove, move, copy, write, replace, page write, folder creation and removal, clearing read-only) is counted
 // (from 1) and recorded; when failsWhen says so, it returns 5 (access denied) without touching
 // anything. afterEach runs after every operation that was carried out.
 class FaultyFileOps : public FileOperations {
@@ -18,7 +18,7 @@ public:
     std::function<bool(int index, const std::string& path)> failsWhen;
     std::function<void(int index)> afterEach;
     // "remove <path>", "move <from>", "copy <from>", "write <path>", "replace <replaced>",
-    // "create <folder>", "rmdir <folder>", "writable <path>", one per counted operation
+    // "page <path>", "create <folder>", "rmdir <folder>", "writable <path>", one per counted operation
     std::vector<std::string> operations;
     int failedIndex = 0;  // the last operation made to fail, 0 for none
 
@@ -36,6 +36,9 @@ public:
     }
     int replaceFile(const std::string& replacement, const std::string& replaced) override {
         return run("replace", replaced, [&] { return real.replaceFile(replacement, replaced); });
+    }
+    int writeFile(const std::string& path, const std::string& bytes) override {
+        return run("page", path, [&] { return real.writeFile(path, bytes); });
     }
     int createFolder(const std::string& path) override {
         return run("create", path, [&] { return real.createFolder(path); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "album/PhotoPlace.h"
 #include "diag/EventLog.h"
 #include "tests/web/ScrapbookTestSupport.h"
 
@@ -74,6 +75,25 @@ TEST_F(ScrapbookTest, BasePagesAreByteExactWhateverTheTemplateLineEnds) {
         EXPECT_EQ(readFile(imageFolder() + "\\scrapbook1.jpg"), "image 0001");
         EXPECT_EQ(readFile(imageFolder() + "\\scrapbook2.jpg"), "image 0000");
     }
+    EXPECT_TRUE(feedback.callsStartingWith("messageBox").empty());
+}
+
+// An update that could not bring a photo back leaves its row in the work folder under its old
+// number, which another photo of the album may carry by now: each page shows the row's own photo.
+TEST_F(ScrapbookTest, ARowLeftInTheWorkFolderShowsItsOwnPhoto) {
+    album.expansionInstalled = 1;
+    addPhoto("0000", "first");
+    addPhoto("0001", "waiting");
+    std::string waiting = album.albumPath + "\\VLM_TEMP\\" + album.fileHeader + "0001";
+    writeFile(waiting + ".jpg", "image of the waiting photo");
+    writeFile(waiting + "_thumb.jpg", "thumbnail of the waiting photo");
+    rows.setPlace(1, {PhotoFolder::Work, album.fileHeader + "0001"});
+    writeTemplate("scrapbookX.html", "index\n");
+    writeTemplate("scrapbook_popupX.html", "entry\n");
+    generate();
+    EXPECT_EQ(readFile(imageFolder() + "\\scrapbook1.jpg"), "image 0000");
+    EXPECT_EQ(readFile(imageFolder() + "\\scrapbook2.jpg"), "image of the waiting photo");
+    EXPECT_EQ(readFile(imageFolder() + "\\scrapbook2_thumb.jpg"), "thumbnail of the waiting photo");
     EXPECT_TRUE(feedback.callsStartingWith("messageBox").empty());
 }
 

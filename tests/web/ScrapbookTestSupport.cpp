@@ -1,6 +1,7 @@
 #include "tests/web/ScrapbookTestSupport.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "diag/EventLog.h"
@@ -35,7 +36,7 @@ int RecordingFileOps::copy(const std::string& from, const std::string& to) {
     return error ? 2 : 0;
 }
 
-// The page generator writes its pages itself; these are not its business.
+// The page generator writes only pages; these are not its business.
 int RecordingFileOps::writeNewFile(const std::string& path, const std::string&) {
     calls.push_back("write|" + path);
     return 5;
@@ -44,6 +45,16 @@ int RecordingFileOps::writeNewFile(const std::string& path, const std::string&) 
 int RecordingFileOps::replaceFile(const std::string& replacement, const std::string& replaced) {
     calls.push_back("replace|" + replacement + "|" + replaced);
     return 5;
+}
+
+int RecordingFileOps::writeFile(const std::string& path, const std::string& bytes) {
+    calls.push_back("page|" + path);
+    if (unwritable.count(path))
+        return 5;
+    std::ofstream out(nativePath(path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    return out ? 0 : 3;
 }
 
 int RecordingFileOps::createFolder(const std::string& path) {

@@ -18,15 +18,17 @@
 // shell's does, and never replaces a file), record every call, and fail where a test asks them to.
 class RecordingFileOps : public FileOperations {
 public:
-    std::vector<std::string> calls;            // "remove|path|permanently", "copy|from|to", "exists|path"
+    std::vector<std::string> calls;            // "remove|path|permanently", "copy|from|to", "page|path", "exists|path"
     std::map<std::string, int> failingCopies;  // source path -> result
     std::set<std::string> unremovable;         // paths whose removal fails
+    std::set<std::string> unwritable;          // pages whose writing fails
 
     int remove(const std::string& path, bool permanently) override;
     int move(const std::string& from, const std::string& to) override;
     int copy(const std::string& from, const std::string& to) override;
     int writeNewFile(const std::string& path, const std::string& bytes) override;
     int replaceFile(const std::string& replacement, const std::string& replaced) override;
+    int writeFile(const std::string& path, const std::string& bytes) override;
     int createFolder(const std::string& path) override;
     int removeFolder(const std::string& path) override;
     int clearReadOnly(const std::string& path) override;

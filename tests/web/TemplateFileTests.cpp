@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ShellFileOps.h"
 #include "tests/support/TempFolder.h"
 #include "web/PageFile.h"
 #include "web/TemplateFile.h"
@@ -55,8 +56,9 @@ TEST(TemplateFile, RewindStartsAgainAtTheFirstLine) {
 
 TEST(PageFile, WritesCrLfAfterEveryLineAndForEveryLfInside) {
     TempFolder temp;
-    PageFile page;
-    ASSERT_TRUE(page.create(temp.file("p.html")));
+    ShellFileOps files;
+    PageFile page(files);
+    page.create(temp.file("p.html"));
     page.writeLine("<p>one</p>");
     page.writeLine("Line one\r\nLine two\nthree");
     page.writeLine("");
@@ -64,8 +66,18 @@ TEST(PageFile, WritesCrLfAfterEveryLineAndForEveryLfInside) {
     EXPECT_EQ(readFile(temp.file("p.html")), "<p>one</p>\r\nLine one\r\r\nLine two\r\nthree\r\n\r\n");
 }
 
-TEST(PageFile, CreatingInAMissingFolderFails) {
+TEST(PageFile, APageInAMissingFolderFailsAndAnOldPageIsReplaced) {
     TempFolder temp;
-    PageFile page;
-    EXPECT_FALSE(page.create(temp.file("missing\\p.html")));
+    ShellFileOps files;
+    PageFile missing(files);
+    missing.create(temp.file("missing\\p.html"));
+    missing.writeLine("x");
+    EXPECT_FALSE(missing.close());
+
+    writeFile(temp.file("old.html"), "an old page that was longer");
+    PageFile page(files);
+    page.create(temp.file("old.html"));
+    page.writeLine("new");
+    EXPECT_TRUE(page.close());
+    EXPECT_EQ(readFile(temp.file("old.html")), "new\r\n");
 }
