@@ -1,16 +1,16 @@
 #include "platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <memory>
 
 #include "platform/NativePath.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 std::uint32_t win32Code(int error) {
@@ -28,18 +28,30 @@ std::uint32_t win32Code(int error) {
 }
 }  // namespace
 
+// readdir straight away: an album folder of thousands of photos is listed at every update and
+// recovery, and std::filesystem builds a path object per entry.
 std::vector<FolderEntry> findEntries(const std::string& pattern) {
     std::vector<FolderEntry> entries;
     auto slash = pattern.find_last_of('\\');
     std::string folder = slash == std::string::npos ? "." : pattern.substr(0, slash);
     std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
-    std::error_code error;
-    fs::directory_iterator it(nativePath(folder.empty() ? "\\" : folder), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::string name = it->path().filename().string();
+    std::string native = nativePath(folder.empty() ? "\\" : folder);
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(native.c_str()), ::closedir);
+    if (!listing)
+        return entries;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
         // "*.*" matches every name on Windows, also one without a dot.
-        if (namePattern == "*.*" || wildcardMatch(namePattern, name))
-            entries.push_back({name, it->is_directory(error)});
+        if (namePattern != "*.*" && !wildcardMatch(namePattern, name))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info;
+            isFolder = ::stat((native + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        entries.push_back({std::move(name), isFolder});
     }
     return entries;
 }

@@ -1,13 +1,16 @@
 #include "update/PhotoFiles.h"
 
-#include <cctype>
-
 #include "platform/FileSystem.h"
+
+namespace {
+char foldedByte(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+}  // namespace
 
 std::string foldedName(const std::string& name) {
     std::string folded = name;
+    // The names the program makes are ASCII; other bytes compare as they are.
     for (char& c : folded)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+        c = foldedByte(c);
     return folded;
 }
 
@@ -22,14 +25,28 @@ std::string photoBaseOfFile(const std::string& fileName) {
     return std::string();
 }
 
+std::size_t FolderNames::FoldedHash::operator()(std::string_view name) const {
+    std::size_t hash = 1469598103934665603ull;  // FNV-1a
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(foldedByte(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool FolderNames::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldedByte(a[i]) != foldedByte(b[i]))
+            return false;
+    return true;
+}
+
 FolderNames::FolderNames(const std::string& folder) {
     std::vector<FolderEntry> entries = findEntries(folder + "\\*.*");
     names.reserve(entries.size());
     for (FolderEntry& entry : entries)
-        names.emplace(foldedName(entry.name), std::move(entry.name));
+        names.insert(std::move(entry.name));
 }
-
-bool FolderNames::contains(const std::string& name) const { return names.count(foldedName(name)) > 0; }
 
 bool FolderNames::holdsPhoto(const std::string& baseName) const {
     std::string folded = foldedName(baseName);
@@ -42,14 +59,16 @@ bool FolderNames::holdsPhoto(const std::string& baseName) const {
 std::vector<std::string> FolderNames::all() const {
     std::vector<std::string> listed;
     listed.reserve(names.size());
-    for (const auto& [folded, name] : names)
-        listed.push_back(name);
+    listed.assign(names.begin(), names.end());
     return listed;
 }
 
-void FolderNames::add(const std::string& name) { names.emplace(foldedName(name), name); }
+void FolderNames::add(const std::string& name) { names.insert(name); }
 
-void FolderNames::erase(const std::string& name) { names.erase(foldedName(name)); }
+void FolderNames::erase(const std::string& name) {
+    if (auto it = names.find(std::string_view(name)); it != names.end())
+        names.erase(it);
+}
 
 AlbumFolderNames::AlbumFolderNames(const std::string& albumPath)
     : album(albumPath), work(workFolderPath(albumPath)) {}

@@ -1,7 +1,8 @@
 #pragma once
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "album/PhotoPlace.h"
@@ -24,9 +25,9 @@ public:
     FolderNames() = default;
     // Lists folder; a missing folder gives no names.
     explicit FolderNames(const std::string& folder);
-    bool contains(const std::string& name) const;
-    // The same for a name folded already (foldedName): no copy is made.
-    bool containsFolded(const std::string& folded) const { return names.count(folded) > 0; }
+    bool contains(std::string_view name) const { return names.find(name) != names.end(); }
+    // The same for a name folded already (foldedName).
+    bool containsFolded(const std::string& folded) const { return contains(folded); }
     bool empty() const { return names.empty(); }
     // Whether any of the photo's three files is among the names.
     bool holdsPhoto(const std::string& baseName) const;
@@ -37,7 +38,16 @@ public:
     void erase(const std::string& name);
 
 private:
-    std::unordered_map<std::string, std::string> names;  // folded name -> name as listed
+    // Names as listed, compared as the file system compares them: letters in either case alike.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_set<std::string, FoldedHash, FoldedEqual> names;
 };
 
 // The names of the album folder and of its work folder, listed once and then kept up to date by

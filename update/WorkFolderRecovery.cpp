@@ -1,6 +1,8 @@
 #include "update/WorkFolderRecovery.h"
 
+#include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "album/AlbumLoader.h"
@@ -94,6 +96,7 @@ private:
     bool goOn(const std::string& details);
     void startPhase(std::size_t count) const;
 
+    std::unordered_set<std::string> claimedAlbumNames() const;
     void finishRecycling();
     void finish();
     void putBack();
@@ -152,21 +155,22 @@ Recovery::Recovery(RecoveryContext& context, const TrackedPhotos& given)
 // A photo of the family in the work folder that the journal does not name (or that is there
 // without a journal) goes back after the album's last photo.
 void Recovery::addPhotosTheJournalDoesNotName() {
-    std::set<std::string> named;
+    std::unordered_set<std::string> named;
+    named.reserve(photos.size() * 2);
     for (const TrackedPhoto& photo : photos)
         for (const PhotoPlace* place : {&photo.at, &photo.to})
             if (place->folder == PhotoFolder::Work)
                 named.insert(foldedName(place->baseName));
-    std::set<std::string> found;  // sorted, so that they come back in name order
+    std::map<std::string, std::string> found;  // folded -> as listed; sorted, so they come back in name order
     for (const std::string& name : names.of(PhotoFolder::Work).all()) {
         std::string base = photoBaseOfFile(name);
-        if (!base.empty() && isAlbumPhotoName(base, header) && !named.count(foldedName(base)))
-            found.insert(base);
-    }
-    std::set<std::string> added;
-    for (const std::string& base : found) {
-        if (!added.insert(foldedName(base)).second)
+        if (base.empty())
             continue;
+        std::string folded = foldedName(base);
+        if (!named.count(folded) && isAlbumPhotoName(base, header))
+            found.emplace(std::move(folded), std::move(base));
+    }
+    for (const auto& [folded, base] : found) {
         TrackedPhoto photo;
         photo.identity = base;
         photo.at = {PhotoFolder::Work, base};
@@ -250,12 +254,14 @@ std::string moveLine(const std::string& fromPath, const std::string& toPath, con
 void Recovery::moveWithinStep(std::size_t i, const PhotoPlace& from, const PhotoPlace& to) {
     TrackedPhoto& photo = photos[i];
     PhotoMoveResults results = mover.moveListed(from, to);
-    std::vector<std::string> lines;
-    for (std::size_t k = 0; k < PhotoFileSuffixes.size(); ++k)
-        if (results.files[k].tried)
-            lines.push_back(moveLine(mover.pathOf(from, PhotoFileSuffixes[k]), mover.pathOf(to, PhotoFileSuffixes[k]),
-                                     from, to, results.files[k].result));
-    log(lines);
+    if (context.logging) {
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < PhotoFileSuffixes.size(); ++k)
+            if (results.files[k].tried)
+                lines.push_back(moveLine(mover.pathOf(from, PhotoFileSuffixes[k]),
+                                         mover.pathOf(to, PhotoFileSuffixes[k]), from, to, results.files[k].result));
+        log(lines);
+    }
     PhotoWhole whole = results.failed() ? mover.keepWhole(from, to, results) : PhotoWhole::AtDestination;
     if (whole == PhotoWhole::Split) {
         photo.at = from;
@@ -297,6 +303,18 @@ void Recovery::finishRecycling() {
     }
 }
 
+// The album names, folded, that the photos stand under, or that a photo in two places may still have.
+std::unordered_set<std::string> Recovery::claimedAlbumNames() const {
+    std::unordered_set<std::string> claimed;
+    claimed.reserve(photos.size() * 2);
+    for (std::size_t i = 0; i < photos.size(); ++i)
+        if (!gone[i])
+            for (const PhotoPlace* place : {&photos[i].at, &photos[i].to})
+                if (place->folder == PhotoFolder::Album && !place->baseName.empty())
+                    claimed.insert(foldedName(place->baseName));
+    return claimed;
+}
+
 // Finishing goes as the update went: the step under way to its end, then each photo to the name
 // the update planned as soon as that name is free, then the photos that cannot reach it back after
 // the album's last photo.
@@ -309,12 +327,7 @@ void Recovery::finish() {
     }
     std::vector<bool> tried(photos.size(), false);  // a photo that could not reach its name stays
     while (!stopped) {
-        std::set<std::string> claimed;  // album names the photos stand under, or a split one may still have
-        for (std::size_t i = 0; i < photos.size(); ++i)
-            if (!gone[i])
-                for (const PhotoPlace* place : {&photos[i].at, &photos[i].to})
-                    if (place->folder == PhotoFolder::Album && !place->baseName.empty())
-                        claimed.insert(foldedName(place->baseName));
+        std::unordered_set<std::string> claimed = claimedAlbumNames();
         TrackedPhotos step = photos;
         std::vector<std::size_t> group;
         for (std::size_t i = 0; i < photos.size(); ++i) {
@@ -371,12 +384,7 @@ void Recovery::putBack() {
 void Recovery::putBackWaiting() {
     if (stopped)
         return;
-    std::set<std::string> claimed;
-    for (std::size_t i = 0; i < photos.size(); ++i)
-        if (!gone[i])
-            for (const PhotoPlace* place : {&photos[i].at, &photos[i].to})
-                if (place->folder == PhotoFolder::Album && !place->baseName.empty())
-                    claimed.insert(foldedName(place->baseName));
+    std::unordered_set<std::string> claimed = claimedAlbumNames();
     const FolderNames& album = names.of(PhotoFolder::Album);
     auto taken = [&](const std::string& base) { return album.holdsPhoto(base) || claimed.count(foldedName(base)); };
     long long next = highestPhotoNumber(album, header) + 1;
