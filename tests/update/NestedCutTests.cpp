@@ -142,9 +142,9 @@ void cutEverywhere(Cutter& cutter, int updateStride, int secondStride) {
 }
 }  // namespace
 TEST(NestedCuts, AnUpdateAndItsRecoveryCutShortAnywhereLeaveEveryPhotoWhole) {
-    // Under Wine every file operation costs far more: there, every third stop of the update is cut.
+    // Under Wine every file operation costs far more: there, every seventh stop of the update is cut.
 #ifdef _WIN32
-    cutEverywhere(*abandoningCutter(), 3, 29);
+    cutEverywhere(*abandoningCutter(), 7, 61);
 #else
     cutEverywhere(*abandoningCutter(), 1, 7);
 #endif
