@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "HeldFile.h"
 #include "PressButton.h"
 #include "ProgramFixture.h"
 #include "res/resource.h"
@@ -232,29 +233,6 @@ TEST_F(UpdateAlbumTest, FailedRecyclingIsPutToTheUserWithTheProgramErrorPrompt) 
     EXPECT_NE(log.find("LOG: Recycling " + albumFolder(1) + "\\Smith_2_0005.txt --- Result (2)\r\n"), std::string::npos)
         << log;
 }
-
-namespace {
-// A file held open by another program, as a viewer holds a photo it shows: it can be neither moved
-// nor recycled while it is held.
-class HeldFile {
-public:
-    explicit HeldFile(const std::string& path)
-        : handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr)) {}
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-    ~HeldFile() { release(); }
-    bool held() const { return handle != INVALID_HANDLE_VALUE; }
-    void release() {
-        if (held())
-            CloseHandle(handle);
-        handle = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE handle;
-};
-}  // namespace
 
 // An update stopped in the move back (a photo is held open and the player answers No) leaves photos
 // in the work folder and the album marked changed, so closing asks. Started again and opened, the
