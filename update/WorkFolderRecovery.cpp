@@ -328,7 +328,6 @@ void Recovery::finish() {
     std::vector<bool> tried(photos.size(), false);  // a photo that could not reach its name stays
     while (!stopped) {
         std::unordered_set<std::string> claimed = claimedAlbumNames();
-        TrackedPhotos step = photos;
         std::vector<std::size_t> group;
         for (std::size_t i = 0; i < photos.size(); ++i) {
             const TrackedPhoto& photo = photos[i];
@@ -337,10 +336,14 @@ void Recovery::finish() {
                 photo.atFinalPlace() || !holdsFiles(photo.at) || claimed.count(foldedName(target.baseName)) ||
                 holdsFiles(target))
                 continue;
-            step[i].moveTo(target);
             group.push_back(i);
         }
-        if (group.empty() || !record(step))
+        if (group.empty())
+            break;
+        TrackedPhotos step = photos;
+        for (std::size_t i : group)
+            step[i].moveTo({PhotoFolder::Album, photos[i].finalBaseName});
+        if (!record(step))
             break;
         startPhase(group.size());
         for (std::size_t i : group) {
@@ -382,7 +385,10 @@ void Recovery::putBack() {
 // The numbers are chosen and written into the journal before the first photo moves, so that a
 // recovery cut short here finds them again.
 void Recovery::putBackWaiting() {
-    if (stopped)
+    bool anyWaiting = false;
+    for (std::size_t i = 0; i < photos.size() && !anyWaiting; ++i)
+        anyWaiting = !gone[i] && photos[i].step == TrackedPhoto::Step::Stays && photos[i].at.folder == PhotoFolder::Work;
+    if (stopped || !anyWaiting)
         return;
     std::unordered_set<std::string> claimed = claimedAlbumNames();
     const FolderNames& album = names.of(PhotoFolder::Album);
