@@ -262,15 +262,26 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         ASSERT_TRUE(pointTo(gui::centreOf(step.to), step.link, step.colour)) << "the colour did not follow";
-        // The cursor follows at the next move message, shortly after the colour.
+        // The cursor follows at the next move message, shortly after the colour; a hand on a mouse
+        // never keeps it quite still, and on a busy machine that next message is what brings it.
+        POINT resting = gui::centreOf(step.to);
+        int nudge = 0;
+        auto cursorIs = [&](auto wanted) {
+            if (wanted(foregroundCursor()))
+                return true;
+            gui::moveHeldMouseTo(POINT{resting.x + (++nudge % 2), resting.y});
+            return false;
+        };
         if (!step.hand) {
-            EXPECT_TRUE(gui::waitFor([&] { return foregroundCursor() == arrow; }, 2s)) << foregroundCursor();
+            EXPECT_TRUE(gui::waitFor([&] { return cursorIs([&](HCURSOR c) { return c == arrow; }); }, 3s))
+                << foregroundCursor();
         } else if (!hand) {
-            EXPECT_TRUE(gui::waitFor([&] { return foregroundCursor() != arrow; }, 2s))
+            EXPECT_TRUE(gui::waitFor([&] { return cursorIs([&](HCURSOR c) { return c != arrow; }); }, 3s))
                 << "the link shows the dialog's arrow";
             hand = foregroundCursor();
         } else {
-            EXPECT_TRUE(gui::waitFor([&] { return foregroundCursor() == hand; }, 2s)) << "one hand for every link";
+            EXPECT_TRUE(gui::waitFor([&] { return cursorIs([&](HCURSOR c) { return c == hand; }); }, 3s))
+                << "one hand for every link";
         }
     }
 
