@@ -14,7 +14,8 @@
 //   the one asked for.
 // - A path longer than MaxShellPathLength characters is refused (206) without touching anything.
 // - remove(path, false) sends the file to the Recycle Bin (the Trash); when it cannot, the file
-//   stays where it is and the result is non-zero. It is never deleted permanently instead.
+//   stays where it is and the result is non-zero (ResultNotRecycled where the Recycle Bin would
+//   not take it). It is never deleted permanently instead.
 // - writeNewFile creates a file that must not exist yet (80 otherwise) and returns only once its
 //   bytes are on the disk; a write that fails leaves no file behind.
 // - replaceFile puts a complete new version of a file in place of the old one in one step: at
@@ -49,6 +50,8 @@ inline constexpr std::size_t MaxShellPathLength = 262;
 inline constexpr int ResultFileNotFound = 2;
 inline constexpr int ResultFileExists = 80;
 inline constexpr int ResultPathTooLong = 206;
+// The Recycle Bin cannot take the file (ERROR_NOT_SUPPORTED): it stays where it is.
+inline constexpr int ResultNotRecycled = 50;
 
 // One instance serves one sequence of operations (an update, an import, a page generation). On
 // Windows it is the shell's SHFileOperation with one operation record kept for the whole sequence;
@@ -74,6 +77,7 @@ public:
 private:
     enum class Transfer { Move, Copy };
     int transfer(Transfer kind, const std::string& from, const std::string& to);
+    int deleteWithShell(const std::string& path, bool toRecycleBin);
 
     struct State;
     std::unique_ptr<State> state;
@@ -82,6 +86,13 @@ private:
 // A new version of a file is written under the file's name with this added, then put in its place.
 // Left over only when the program was stopped in between.
 inline constexpr const char* DraftSuffix = ".vlmtmp";
+
+// While a file goes to the Recycle Bin, a second name for it is kept under the file's name with
+// this added, until it is known where the file went. Left over only when the program was stopped in
+// between: then it is either the only name of a file deleted for good, or a spare name of one in the
+// Recycle Bin.
+inline constexpr const char* RecyclingKeeperSuffix = ".vlmkeep";
+
 
 // Writes bytes as the whole new content of path (which may not exist yet): into a draft beside it
 // first, then put in place with replaceFile, so that path holds the old bytes or the new ones at

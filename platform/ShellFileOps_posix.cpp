@@ -31,6 +31,8 @@ int ShellFileOps::remove(const std::string& path, bool permanently) {
         return ResultFileNotFound;
     if (!permanently) {
         int error = moveToTrash(native);
+        if (error && nativeExists(native))
+            return ResultNotRecycled;  // the Trash cannot take it; the file stays
         return error ? win32ResultOf(error) : 0;
     }
     std::error_code error;

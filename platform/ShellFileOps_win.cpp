@@ -48,6 +48,16 @@ private:
     HANDLE handle;
 };
 
+// How many names the file has; 0 when it cannot be opened.
+DWORD linkCountOf(const std::string& path) {
+    ScopedHandle file(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (file.get() == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file.get(), &information))
+        return 0;
+    return information.nNumberOfLinks;
+}
+
 bool writeAll(HANDLE file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -81,18 +91,39 @@ int ShellFileOps::remove(const std::string& path, bool permanently) {
     // The shell reports success for a file that is not there; the caller must learn it is missing.
     if (attributesSayMissing(path))
         return ResultFileNotFound;
+    if (permanently)
+        return deleteWithShell(path, false);
+    // A Recycle Bin that cannot take the file (turned off, full, on a drive without one) makes the
+    // shell delete it for good and report success. A second name for the file, kept while the shell
+    // works, tells the two apart: the Recycle Bin keeps the file, so it still has two names; deleted
+    // for good, only the kept name is left, and the file takes its own name again.
+    std::string keeper = path + RecyclingKeeperSuffix;
+    if (!fitsShellBuffer(keeper) || !CreateHardLinkA(keeper.c_str(), path.c_str(), nullptr))
+        return ResultNotRecycled;  // without a second name nobody could tell
+    int result = deleteWithShell(path, true);
+    if (result == 0 && attributesSayMissing(path) && linkCountOf(keeper) < 2) {
+        MoveFileExA(keeper.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
+        return ResultNotRecycled;
+    }
+    DeleteFileA(keeper.c_str());
+    // Wine reports success for a file another program holds open, and leaves the file in place.
+    if (result == 0 && !attributesSayMissing(path))
+        return ResultNotWherePlanned;
+    return result;
+}
+
+int ShellFileOps::deleteWithShell(const std::string& path, bool toRecycleBin) {
     state->source.set(path);
     SHFILEOPSTRUCTA& operation = state->operation;
     operation.wFunc = FO_DELETE;
     operation.pFrom = state->source.text;
     operation.pTo = nullptr;
-    if (permanently)
-        operation.fFlags &= ~FILEOP_FLAGS(FOF_ALLOWUNDO);
-    else
+    if (toRecycleBin)
         operation.fFlags |= FOF_ALLOWUNDO;
+    else
+        operation.fFlags &= ~FILEOP_FLAGS(FOF_ALLOWUNDO);
     int result = SHFileOperationA(&operation);
-    // Wine reports success for a file another program holds open, and leaves the file in place.
-    if (result == 0 && !attributesSayMissing(path))
+    if (!toRecycleBin && result == 0 && !attributesSayMissing(path))
         return ResultNotWherePlanned;
     return result;
 }

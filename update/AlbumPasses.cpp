@@ -12,6 +12,14 @@
 namespace {
 const char* const FailedRowIntro = "associated with the following album entry:\r\n\r\n";
 
+const char* const DeleteForGoodTitle = "Delete Photo For Good?";
+
+std::string deleteForGoodQuestion(const std::string& rowText) {
+    return "The Recycle Bin cannot take the files of the following album entry:\r\n\r\n" + rowText +
+           "\r\n\r\nDo you want to delete this photo for good? It cannot be brought back. If you answer No, "
+           "the photo stays in the album.";
+}
+
 std::string recycleFailure(const std::string& rowText) {
     return std::string("An error was encountered while trying to recycle the files\r\n") + FailedRowIntro + rowText +
            "\r\n\r\n" +
@@ -143,6 +151,19 @@ int recycleFlaggedFiles(PassContext& context, const std::string& albumPath) {
             if (thumbnail)
                 lines.push_back("Recycling " + base + "_thumb.jpg" + resultText(thumbnailResult));
             eventLog.writeMessages(lines);
+        }
+        if ((imageResult == ResultNotRecycled || captionResult == ResultNotRecycled ||
+             thumbnailResult == ResultNotRecycled) &&
+            context.feedback.messageBox(DeleteForGoodTitle, deleteForGoodQuestion(rowText),
+                                        msgbox::YesNo | msgbox::IconWarning | msgbox::DefButton2) == msgbox::IdYes) {
+            for (auto [suffix, result] : {std::pair<const char*, int*>{".jpg", &imageResult},
+                                          {".txt", &captionResult}, {"_thumb.jpg", &thumbnailResult}}) {
+                if (*result != ResultNotRecycled)
+                    continue;
+                *result = context.ops.remove(base + suffix, true);
+                if (context.logging)
+                    eventLog.writeMessage("Deleting " + base + suffix + resultText(*result));
+            }
         }
         bool failed = imageResult || captionResult || thumbnailResult;
         // The row goes when nothing of its photo is left in the album folder, also when the user

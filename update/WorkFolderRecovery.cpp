@@ -528,7 +528,33 @@ void applyRecoveredPhotos(AlbumRows& rows, const RecoveryOutcome& outcome) {
         rows.setPlace(i, photo->after);
 }
 
-RecoveryOutcome recoverInterruptedUpdate(RecoveryContext& context) { return Recovery(context).offer(); }
+namespace {
+// A second name kept while a file went to the Recycle Bin, left by a program cut short: when the
+// file no longer has its own name, the Recycle Bin did not take it and this is its only name, so
+// the file takes its name again; otherwise the spare name goes. This comes before anything else
+// moves, so that no other photo can take the name first.
+void restoreRecyclingKeepers(RecoveryContext& context) {
+    const std::string& albumPath = context.album.albumPath;
+    const std::string suffix = RecyclingKeeperSuffix;
+    for (const FolderEntry& entry : findEntries(albumPath + "\\*" + suffix)) {
+        if (entry.isFolder || entry.name.find(context.album.fileHeader) == std::string::npos ||
+            foldedName(entry.name).size() <= suffix.size() || !foldedName(entry.name).ends_with(suffix))
+            continue;
+        std::string keeper = albumPath + "\\" + entry.name;
+        std::string original = keeper.substr(0, keeper.size() - suffix.size());
+        bool spare = context.ops.exists(original);
+        int result = spare ? context.ops.remove(keeper, true) : context.ops.move(keeper, original);
+        if (context.logging)
+            eventLog.writeMessage((spare ? "Removing spare name " + keeper : "Restoring " + original) +
+                                  resultText(result));
+    }
+}
+}  // namespace
+
+RecoveryOutcome recoverInterruptedUpdate(RecoveryContext& context) {
+    restoreRecyclingKeepers(context);
+    return Recovery(context).offer();
+}
 
 RecoveryOutcome putBackWaitingPhotos(RecoveryContext& context, const TrackedPhotos& photos) {
     return Recovery(context, photos).putBackWithoutAsking();

@@ -170,6 +170,22 @@ TEST_F(ShellFileOpsTest, RecycledFilesGoToTheTrashAndPermanentDeletesDoNot) {
     EXPECT_EQ(deleted, 0);
 }
 
+// A Recycle Bin that cannot take a file makes the shell delete it for good and report success;
+// recycling must say that it could not, and the file stays as it was.
+TEST_F(ShellFileOpsTest, ARecycleBinThatCannotTakeTheFileLeavesItWhereItIs) {
+    if (!trash.visible())
+        GTEST_SKIP() << "the Recycle Bin cannot be made unusable here";
+    writeFile(temp.file("photo.jpg"), "photo");
+    {
+        UnusableTrash unusable(trash);
+        EXPECT_EQ(ops.remove(temp.file("photo.jpg"), false), ResultNotRecycled);
+    }
+    EXPECT_EQ(readFile(temp.file("photo.jpg")), "photo");
+    EXPECT_EQ(folderListing(temp.path()), std::vector<std::string>{"photo.jpg"}) << "a second name was left";
+    EXPECT_EQ(ops.remove(temp.file("photo.jpg"), false), 0);
+    EXPECT_FALSE(fileExists(temp.file("photo.jpg")));
+}
+
 // A move after a Recycle Bin delete runs with the flags the delete left; it must still be a move.
 TEST_F(ShellFileOpsTest, OneInstanceServesASequenceOfDifferentOperations) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})

@@ -29,3 +29,16 @@ private:
     bool hadDataHome = false;
     std::string ownFolder;
 };
+
+// While it lives, the test's Trash cannot take any file: a file stands where its folder must be,
+// as with a Recycle Bin that is turned off or full. Only where the Trash is visible.
+class UnusableTrash {
+public:
+    explicit UnusableTrash(const TestTrash& trash);
+    UnusableTrash(const UnusableTrash&) = delete;
+    UnusableTrash& operator=(const UnusableTrash&) = delete;
+    ~UnusableTrash();
+
+private:
+    std::string trashFolder;
+};

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 #include "tests/support/ScriptedFeedback.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestTrash.h"
 #include "tests/update/FaultyFileOps.h"
 #include "tests/update/TestAlbum.h"
@@ -95,6 +96,54 @@ TEST(SafeUpdate, RecycleFailureAnsweredYesKeepsThePhotoInItsRow) {
     EXPECT_EQ(rowTexts(album.rows), (std::vector<std::string>{"0000", "0001", "0002"}));
     EXPECT_EQ(readFile(album.prefix() + "0002.jpg"), album.imageBytes("0002"));
     EXPECT_FALSE(fileExists(album.prefix() + "0003.jpg"));
+}
+
+// A Recycle Bin that cannot take a flagged photo: the photo is not deleted behind the player's back.
+// The player is asked whether to delete it for good (No is the default); No keeps it whole in its
+// row, Yes deletes it and the log says so.
+TEST(SafeUpdate, APhotoTheRecycleBinCannotTakeIsDeletedOnlyWhenThePlayerSaysSo) {
+    for (int answer : {msgbox::IdNo, msgbox::IdYes}) {
+        SCOPED_TRACE(answer == msgbox::IdYes ? "delete for good" : "keep");
+        TestTrash trash;
+        if (!trash.visible())
+            GTEST_SKIP() << "the Recycle Bin cannot be made unusable here";
+        TestAlbum album({{"0000"}, {"0001", true, true, true}, {"0002"}});
+        TempFolder logFolder;
+        LogCapture log(logFolder.file("velmora.log"));
+        album.settings.enableLogging = 1;
+        ScriptedFeedback feedback;
+        feedback.messageBoxAnswers = {msgbox::IdYes, answer};
+        ShellFileOps ops;
+        RunResult result{};
+        {
+            UnusableTrash unusable(trash);
+            result = update(album, ops, feedback);
+        }
+        EXPECT_EQ(result.outcome, UpdateOutcome::Completed);
+        auto questions = feedback.callsStartingWith("messageBox|Delete Photo For Good?|");
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_NE(questions[0].find("\r\n0001\r\n"), std::string::npos) << questions[0];
+        EXPECT_NE(questions[0].find(std::to_string(msgbox::YesNo | msgbox::IconWarning | msgbox::DefButton2)),
+                  std::string::npos);
+        std::string text = log.text();
+        EXPECT_NE(text.find("Recycling " + album.prefix() + "0001.jpg --- Result (50)"), std::string::npos) << text;
+        if (answer == msgbox::IdYes) {
+            EXPECT_NE(text.find("Deleting " + album.prefix() + "0001.jpg --- Result (0)"), std::string::npos) << text;
+            EXPECT_EQ(rowTexts(album.rows), (std::vector<std::string>{"0000", "0001"}));
+            EXPECT_EQ(readFile(album.prefix() + "0001.jpg"), album.imageBytes("0002"));
+            EXPECT_FALSE(fileExists(album.prefix() + "0002.jpg"));
+        } else {
+            EXPECT_EQ(feedback.promptDetails.size(), 1u) << "the failure is put to the player as any other";
+            EXPECT_EQ(rowTexts(album.rows), (std::vector<std::string>{"0000", "0001*", "0002"}));
+            for (const char* number : {"0000", "0001", "0002"}) {
+                EXPECT_EQ(readFile(album.prefix() + number + ".jpg"), album.imageBytes(number));
+                EXPECT_EQ(readFile(album.prefix() + number + ".txt"), album.captionBytes(number));
+                EXPECT_EQ(readFile(album.prefix() + number + "_thumb.jpg"), album.thumbnailBytes(number));
+            }
+        }
+        for (const auto& [name, bytes] : filesOf(album.album.albumPath))
+            EXPECT_EQ(name.find(RecyclingKeeperSuffix), std::string::npos) << name;
+    }
 }
 
 // Copies made beside a photo ("Copy of Smith_2_0003.jpg", "Smith_2_0003 - Copy.jpg") contain the
