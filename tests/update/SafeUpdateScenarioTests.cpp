@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -144,6 +145,30 @@ TEST(SafeUpdate, APhotoTheRecycleBinCannotTakeIsDeletedOnlyWhenThePlayerSaysSo) 
         for (const auto& [name, bytes] : filesOf(album.album.albumPath))
             EXPECT_EQ(name.find(RecyclingKeeperSuffix), std::string::npos) << name;
     }
+}
+
+// The program cut short while a flagged photo went to a Recycle Bin that deleted it for good: the
+// name kept for it is then the photo's only name, and opening the album gives the photo its name
+// back before anything else can take it. A kept name whose photo still has its own just goes.
+TEST(SafeUpdate, ANameKeptWhileRecyclingGivesThePhotoBackWhenItsOwnNameIsGone) {
+    TestAlbum album({{"0000"}, {"0001"}});
+    namespace fs = std::filesystem;
+    for (const char* number : {"0000", "0001"})
+        fs::create_hard_link(nativePath(album.prefix() + number + ".jpg"),
+                             nativePath(album.prefix() + number + ".jpg" + RecyclingKeeperSuffix));
+    fs::remove(nativePath(album.prefix() + "0001.jpg"));
+
+    ShellFileOps ops;
+    ScriptedFeedback feedback;
+    RecoveryContext recovery{album.album, ops, feedback, false};
+    recoverInterruptedUpdate(recovery);
+
+    auto files = filesOf(album.album.albumPath);
+    for (const char* number : {"0000", "0001"}) {
+        EXPECT_EQ(files[std::string("Smith_2_") + number + ".jpg"], album.imageBytes(number));
+        EXPECT_EQ(files.count(std::string("Smith_2_") + number + ".jpg" + RecyclingKeeperSuffix), 0u);
+    }
+    EXPECT_TRUE(feedback.callsStartingWith("messageBox").empty());
 }
 
 // Copies made beside a photo ("Copy of Smith_2_0003.jpg", "Smith_2_0003 - Copy.jpg") contain the
