@@ -32,6 +32,8 @@ std::vector<std::string> findAlbumPhotos(const std::string& albumPath, const std
 
 std::string loadAlbumRows(const std::string& albumPath, const std::string& fileHeader, bool logging,
                           AlbumRows& rows, UserFeedback& feedback) {
+    // Looked at before anything is read: a file changed while loading reads as changed later on.
+    rows.setFilesAsLoaded(familyFilesOf(albumPath, fileHeader));
     std::vector<std::string> names = findAlbumPhotos(albumPath, fileHeader, logging);
 
     feedback.setStatusText(LoadingStatusText);

@@ -72,6 +72,7 @@ void AlbumRows::sortByBaseName() {
 
 void AlbumRows::clear() {
     rows.clear();
+    loadedFiles.reset();
     if (observer)
         observer->rowsReset();
 }

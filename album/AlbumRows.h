@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "album/FamilyFiles.h"
 #include "album/PhotoEntry.h"
 #include "album/PhotoPlace.h"
 #include "platform/FileSystem.h"
@@ -78,12 +79,18 @@ public:
     }
     // Byte-wise ascending order of the entries' base names; rows with equal names keep their order.
     void sortByBaseName();
-    // Deletes every row and entry.
+    // Deletes every row and entry, and forgets the files as loaded.
     void clear();
+
+    // The family's files as loading found them or the program's own changes left them; nothing
+    // when the rows were made otherwise (then nobody can tell what changed on disk).
+    const std::optional<FamilyFiles>& filesAsLoaded() const { return loadedFiles; }
+    void setFilesAsLoaded(std::optional<FamilyFiles> files) { loadedFiles = std::move(files); }
 
     void setObserver(AlbumRowsObserver* newObserver) { observer = newObserver; }
 
 private:
     std::vector<AlbumRow> rows;
     AlbumRowsObserver* observer = nullptr;
+    std::optional<FamilyFiles> loadedFiles;
 };

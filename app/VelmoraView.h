@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/CommandAvailability.h"
 #include "framework/FormView.h"
 #include "framework/Gdi.h"
+#include "platform/AlbumLock.h"
 #include "platform/UserFeedback.h"
 #include "ui/PreviewImage.h"
 #include "web/BrowserAutomation.h"
@@ -80,6 +82,8 @@ private:
     // The Open Photo Album dialog; true on OK, with the choice in the identity fields given.
     bool chooseAlbum(int& neighborhood, std::string& familyName, std::string& familyId, std::string& familyLot);
     void loadAlbumContents();
+    // Reads the open album again from disk, giving up the changes made here (the player agreed).
+    void reopenAlbum();
     void refreshPreviewAndCaption();
     // Where the selected row's photo is: the album folder, or the work folder for a photo that a
     // stopped update left there.
@@ -131,6 +135,8 @@ private:
     // (a copy of a photo named "Copy of ..._0003" beside the photo itself).
     const PhotoEntry* previewedPhoto = nullptr;
     AlbumRows rows;
+    // Keeps the open album to this copy of the program.
+    std::unique_ptr<AlbumLock> albumLock;
     PreviewImage previewImage;
     // Drag and drop: the row being dragged, the highlighted target row (-1: below the last row),
     // the list the drag started in, the list under the pointer at the drop and the window the

@@ -47,6 +47,21 @@ void CVelmoraView::openAlbum() {
     std::string familyLot;
     if (!chooseAlbum(neighborhood, familyName, familyId, familyLot))
         return;
+    std::string albumPath = albumPathOf(album.gamePath, neighborhood);
+    std::string fileHeader = fileHeaderOf(familyName, familyId);
+    bool sameAlbum = albumLock && albumLockName(albumPath, fileHeader) == albumLockName(album.albumPath, album.fileHeader);
+    std::unique_ptr<AlbumLock> lock = sameAlbum ? std::move(albumLock) : AlbumLock::acquire(albumPath, fileHeader);
+    if (!lock) {
+        if (settings.enableLogging)
+            eventLog.writeLabeled("WARNING:", "The album of " + fileHeader + " is open in another copy of Velmora.");
+        messageBox("Album Already Open",
+                   "The " + familyName + " family's photo album is already open in another copy of Velmora.\n\n"
+                   "Two copies working on one album would each change the other's photos: go on working on it in "
+                   "that copy, or close it there and open it here.",
+                   msgbox::Ok | msgbox::IconInformation);
+        return;
+    }
+    albumLock = std::move(lock);
 
     setAlbumChanged(0);
     closeBrowser();
@@ -67,6 +82,16 @@ void CVelmoraView::openAlbum() {
     }
     loadAlbumContents();
     SetWindowTextA(mainFrame().handle(), mainWindowTitle(fw::loadString(IDR_MAINFRAME), album.familyName).c_str());
+    refreshPreviewAndCaption();
+}
+
+void CVelmoraView::reopenAlbum() {
+    setAlbumChanged(0);
+    closeBrowser();
+    clearAlbumRows();
+    if (settings.enableLogging)
+        eventLog.writeMessage("========== OPENING PHOTO ALBUM AGAIN ==========");
+    loadAlbumContents();
     refreshPreviewAndCaption();
 }
 

@@ -25,7 +25,10 @@ void CVelmoraView::OnUpdateAlbum() {
     // The run removes and renumbers rows: the preview and the caption box are made to show the
     // selected row's photo as it is now, so that a number that has passed to another photo does
     // not keep showing, and taking captions for, the photo it named before.
-    if (updateAlbum(context) != UpdateOutcome::Declined)
+    UpdateOutcome outcome = updateAlbum(context);
+    if (outcome == UpdateOutcome::ReopenAfterOutsideChange)
+        reopenAlbum();
+    else if (outcome != UpdateOutcome::Declined)
         refreshPreviewAndCaption();
 }
 
@@ -43,4 +46,6 @@ void CVelmoraView::OnImportPhotos() {
     ShellFileOps ops;
     ImportContext context{rows, album, settings, *this, ops, [this](bool changed) { setAlbumChanged(changed ? 1 : 0); }};
     importPhotos(context, dialog.selectedPhotos);
+    if (context.reopenAlbum)
+        reopenAlbum();
 }

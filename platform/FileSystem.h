@@ -49,6 +49,13 @@ struct FileStamp {
 };
 std::optional<FileStamp> fileStampOf(const std::string& path);
 
+// The files (not folders) a wildcard pattern matches, each with its stamp, as one listing reads them.
+struct StampedFile {
+    std::string name;
+    FileStamp stamp;
+};
+std::vector<StampedFile> findStampedFiles(const std::string& pattern);
+
 // The whole content of a file, read as bytes; nothing when it cannot be opened or read. With
 // stamp, also the file's stamp as it was while it was read.
 std::optional<std::string> readFileBytes(const std::string& path, FileStamp* stamp = nullptr);

@@ -142,6 +142,16 @@ FileStamp stampOf(const struct stat& info) {
 }
 }  // namespace
 
+std::vector<StampedFile> findStampedFiles(const std::string& pattern) {
+    std::vector<StampedFile> files;
+    std::string folder = pattern.substr(0, pattern.find_last_of('\\') + 1);
+    for (FolderEntry& entry : findEntries(pattern))
+        if (!entry.isFolder)
+            if (std::optional<FileStamp> stamp = fileStampOf(folder + entry.name))
+                files.push_back({std::move(entry.name), *stamp});
+    return files;
+}
+
 std::optional<FileStamp> fileStampOf(const std::string& path) {
     struct stat info;
     if (::stat(nativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))

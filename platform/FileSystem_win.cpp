@@ -104,6 +104,20 @@ FileStamp stampOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, FILETIME last
 }
 }  // namespace
 
+std::vector<StampedFile> findStampedFiles(const std::string& pattern) {
+    std::vector<StampedFile> files;
+    WIN32_FIND_DATAA data;
+    ScopedFind find(FindFirstFileA(pattern.c_str(), &data));
+    if (find.get() == INVALID_HANDLE_VALUE)
+        return files;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back({data.cFileName, stampOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow,
+                                                     data.ftLastWriteTime)});
+    } while (FindNextFileA(find.get(), &data));
+    return files;
+}
+
 std::optional<FileStamp> fileStampOf(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||

@@ -58,6 +58,12 @@ DWORD linkCountOf(const std::string& path) {
     return information.nNumberOfLinks;
 }
 
+// Whether nobody else has the file open: then nothing but the Recycle Bin kept it from going there.
+bool openedByNobodyElse(const std::string& path) {
+    ScopedHandle file(CreateFileA(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.get() != INVALID_HANDLE_VALUE;
+}
+
 bool writeAll(HANDLE file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -106,10 +112,13 @@ int ShellFileOps::remove(const std::string& path, bool permanently) {
         return ResultNotRecycled;
     }
     DeleteFileA(keeper.c_str());
-    // Wine reports success for a file another program holds open, and leaves the file in place.
-    if (result == 0 && !attributesSayMissing(path))
-        return ResultNotWherePlanned;
-    return result;
+    if (attributesSayMissing(path))
+        return result;
+    // The file is still there. Wine reports success for a file another program holds open, and
+    // also where its Trash cannot take the file.
+    if (openedByNobodyElse(path))
+        return ResultNotRecycled;
+    return result == 0 ? ResultNotWherePlanned : result;
 }
 
 int ShellFileOps::deleteWithShell(const std::string& path, bool toRecycleBin) {

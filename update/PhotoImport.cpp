@@ -3,6 +3,7 @@
 #include "album/CaptionFile.h"
 #include "album/PhotoEntry.h"
 #include "diag/EventLog.h"
+#include "update/OutsideChanges.h"
 #include "update/PassPrompt.h"
 #include "update/PhotoFiles.h"
 #include "update/PhotoNumbers.h"
@@ -35,6 +36,16 @@ bool baseNameTaken(ImportContext& context, const std::string& baseName) {
 // The copies are made on disk at once; the new rows then take part in the next update like any
 // other. The album counts as changed from the start, whatever the copies do.
 bool importPhotos(ImportContext& context, const std::vector<std::string>& selection) {
+    switch (checkAlbumOnDisk(context.rows, context.album, context.feedback, context.settings.enableLogging != 0)) {
+    case DiskCheck::Unchanged: break;
+    case DiskCheck::Changed: return false;
+    case DiskCheck::ChangedReopen: context.reopenAlbum = true; return false;
+    }
+    // Whatever happens to the run, the files it copied are the program's own.
+    struct NoteOwnChanges {
+        ImportContext& context;
+        ~NoteOwnChanges() { noteOwnChanges(context.rows, context.album); }
+    } ownChangesNoted{context};
     ScopedWaitCursor waitCursor(context.feedback);
     context.feedback.setStatusText("Importing selected photos...");
     context.feedback.setProgressRange(0, int(selection.size()));

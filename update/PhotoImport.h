@@ -19,11 +19,14 @@ struct ImportContext {
     UserFeedback& feedback;
     FileOperations& ops;
     std::function<void(bool)> setAlbumChanged;
+    // Set when the album had changed on disk and the player chose to open it again.
+    bool reopenAlbum = false;
 };
 
 // Copies the photos the Import Photos dialog selected into the album under the numbers after
 // lastPhotoNumber and appends a row for each. A number that a file of the family or a row of the
 // album already uses is passed over, so that a new photo never meets an old one. Each selected text is a path relative to the game's
 // data folder without extension, e.g. "UserData2\PhotoAlbum\Zarez_17_0004". Returns false when the
-// user stopped the run at a failed photo.
+// user stopped the run at a failed photo, or when the album had changed on disk since it was loaded
+// (then nothing is copied).
 bool importPhotos(ImportContext& context, const std::vector<std::string>& selection);

@@ -1,11 +1,13 @@
 #include "update/UpdateAlbum.h"
 
+
 #include "diag/EventLog.h"
 #include "diag/SystemErrorText.h"
 #include "platform/FileSystem.h"
 #include "update/PhotoFiles.h"
 #include "update/AlbumPasses.h"
 #include "update/CaptionWriter.h"
+#include "update/OutsideChanges.h"
 #include "update/UpdateJournal.h"
 #include "update/UpdatePlan.h"
 #include "update/WorkFolderRecovery.h"
@@ -287,6 +289,11 @@ UpdateOutcome updateAlbum(UpdateContext& context) {
                                      "Are you ready to update this photo album?",
                                      msgbox::YesNo | msgbox::IconQuestion) != msgbox::IdYes)
         return UpdateOutcome::Declined;
+    switch (checkAlbumOnDisk(context.rows, context.album, context.feedback, context.settings.enableLogging != 0)) {
+    case DiskCheck::Unchanged: break;
+    case DiskCheck::Changed: return UpdateOutcome::StoppedOutsideChange;
+    case DiskCheck::ChangedReopen: return UpdateOutcome::ReopenAfterOutsideChange;
+    }
     if (context.settings.enableLogging)
         eventLog.writeMessage("========== UPDATING PHOTO ALBUM ==========");
     if (context.setAlbumChanged)
@@ -295,6 +302,7 @@ UpdateOutcome updateAlbum(UpdateContext& context) {
     PassContext passes{context.rows, context.ops, context.feedback, context.settings.enableLogging != 0,
                        context.album.fileHeader};
     UpdateOutcome outcome = runUpdate(context, passes);
+    noteOwnChanges(context.rows, context.album);
     bool applied = outcome == UpdateOutcome::Completed && passes.unwrittenCaptions == 0 &&
                    passes.splitPhotos.empty() && everythingApplied(context.rows);
     if (!applied && context.setAlbumChanged)

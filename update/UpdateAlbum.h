@@ -35,6 +35,8 @@ enum class UpdateOutcome {
     StoppedJournal,     // the update's journal could not be written
     StoppedMovingOut,   // a move into the work folder failed, and No
     StoppedMovingBack,  // a move back into the album failed, and No
+    StoppedOutsideChange,  // the album changed on disk since it was loaded: nothing changed
+    ReopenAfterOutsideChange,  // the same, and the player chose to open the album again
     Completed,
 };
 

@@ -22,8 +22,8 @@ const char* const StopNotice = "HTML file generation will be stopped due to this
 // rewound before each further page made from them.
 class ScrapbookRun {
 public:
-    ScrapbookRun(const std::string& albumPrefix, const ScrapbookContext& context)
-        : albumPrefix(albumPrefix), rows(context.rows), album(context.album), settings(context.settings),
+    explicit ScrapbookRun(const ScrapbookContext& context)
+        : rows(context.rows), album(context.album), settings(context.settings),
           feedback(context.feedback), files(context.files), expansion(context.album.expansionInstalled != 0) {}
 
     void run();
@@ -45,7 +45,6 @@ private:
     PageFields photoPageFields(int number) const;
     void reportPageNotCreated(const std::string& path);
 
-    const std::string& albumPrefix;
     const AlbumRows& rows;
     const AlbumInfo& album;
     const Settings& settings;
@@ -248,6 +247,6 @@ bool ScrapbookRun::writeEntryPage(int number) {
 }
 }  // namespace
 
-void GenerateHTML(const std::string& albumPrefix, const ScrapbookContext& context) {
-    ScrapbookRun(albumPrefix, context).run();
+void GenerateHTML(const std::string& /*albumPrefix*/, const ScrapbookContext& context) {
+    ScrapbookRun(context).run();
 }

@@ -20,7 +20,8 @@ struct ScrapbookContext {
 };
 
 // Rebuilds the family's scrapbook web pages and image copies from the game's templates, so that
-// they show the album's photos in their current order with their current captions. albumPrefix is
-// albumPath + "\" + fileHeader. Every failure is reported here, by message box and log line; the
-// caller carries on the same way whatever happened.
+// they show the album's photos in their current order with their current captions, each copied
+// from where its row says it stands. albumPrefix (albumPath + "\" + fileHeader) is what callers
+// hand over; the rows' places make it unneeded. Every failure is reported here, by message box and
+// log line; the caller carries on the same way whatever happened.
 void GenerateHTML(const std::string& albumPrefix, const ScrapbookContext& context);

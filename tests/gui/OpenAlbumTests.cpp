@@ -206,3 +206,39 @@ TEST_F(OpenAlbumTest, CancelAndNoKeepTheOpenAlbumAndItsChanges) {
     gui::pressButton(GetDlgItem(discard, IDYES));
     EXPECT_EQ(program.waitForExit(10s), 0);
 }
+
+// Two copies of the program on one album would each write over the other's photos: a second copy
+// is refused the album the first holds, and opens it once the first has ended, even abruptly.
+TEST_F(SampleGameTest, ASecondCopyIsRefusedTheAlbumTheFirstHoldsUntilTheFirstEnds) {
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(openAlbumWithShortcut("01", "Smith", "20"));
+
+    gui::RunningProgram second;
+    ASSERT_TRUE(second.start(exePath));
+    // The log beside the program is the first copy's: the second says it cannot log.
+    HWND logError = second.waitForWindow("Log Creation Error", 20s);
+    ASSERT_TRUE(logError);
+    ASSERT_TRUE(gui::pressButton(GetDlgItem(logError, IDOK)));
+    HWND secondFrame = nullptr;
+    ASSERT_TRUE(gui::waitFor([&] { return (secondFrame = second.mainWindow()) != nullptr; }, 20s));
+    WaitForInputIdle(second.process(), 20000);
+    auto openInSecond = [&] {
+        gui::pressKey(secondFrame, 'O', {VK_CONTROL});
+        HWND dialog = second.waitForWindow("Open Photo Album", 5s);
+        return dialog && openFamilyIn(second, dialog, "01", "Smith", "20");
+    };
+    ASSERT_TRUE(openInSecond());
+    HWND refusal = second.waitForWindow("Album Already Open", 5s);
+    ASSERT_TRUE(refusal) << "the second copy opened an album the first holds";
+    EXPECT_NE(gui::windowText(GetDlgItem(refusal, 0xFFFF)).find("already open in another copy of Velmora"),
+              std::string::npos);
+    ASSERT_TRUE(gui::pressButton(GetDlgItem(refusal, IDOK)));
+    EXPECT_NE(gui::windowText(secondFrame), "Velmora - Smith Family Photo Album");
+
+    program.stop();
+    ASSERT_TRUE(openInSecond());
+    EXPECT_TRUE(gui::waitFor([&] { return gui::windowText(secondFrame) == "Velmora - Smith Family Photo Album"; }, 10s))
+        << "the album stayed locked after the first copy ended";
+    EXPECT_FALSE(second.windowTitled("Album Already Open"));
+    second.stop();
+}

@@ -202,8 +202,8 @@ std::string ProgramTest::albumFolder(int neighborhood) const {
     return gameFolder + "\\UserData" + (neighborhood > 1 ? std::to_string(neighborhood) : "") + "\\PhotoAlbum";
 }
 
-bool ProgramTest::openFamily(HWND openDialog, const std::string& neighborhood, const std::string& name,
-                             const std::string& lot) {
+bool ProgramTest::openFamilyIn(const gui::RunningProgram& copy, HWND openDialog, const std::string& neighborhood,
+                               const std::string& name, const std::string& lot) {
     HWND box = GetDlgItem(openDialog, 1000);
     HWND families = GetDlgItem(openDialog, 1001);
     if (gui::comboSelectedText(box) != neighborhood && !gui::chooseComboItem(box, neighborhood)) {
@@ -212,14 +212,14 @@ bool ProgramTest::openFamily(HWND openDialog, const std::string& neighborhood, c
     }
     int row = -1;
     for (int item = 0; item < gui::listItemCount(families); ++item)
-        if (gui::listItemText(program.process(), families, item, 0) == name &&
-            gui::listItemText(program.process(), families, item, 1) == lot)
+        if (gui::listItemText(copy.process(), families, item, 0) == name &&
+            gui::listItemText(copy.process(), families, item, 1) == lot)
             row = item;
     if (row < 0) {
         ADD_FAILURE() << "no family " << name << " on lot " << lot;
         return false;
     }
-    gui::clickAt(gui::listItemCentre(program.process(), families, row));
+    gui::clickAt(gui::listItemCentre(copy.process(), families, row));
     HWND openButton = GetDlgItem(openDialog, IDOK);
     if (!gui::waitFor([&] { return IsWindowEnabled(openButton) != FALSE; }, 3s)) {
         ADD_FAILURE() << "Open stayed disabled";

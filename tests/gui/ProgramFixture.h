@@ -45,7 +45,12 @@ protected:
     std::string albumFolder(int neighborhood) const;
     // Picks a family in the Open Photo Album dialog the way a user does: the neighborhood in the
     // box, a click on the row with this name and lot, then Open. True when the dialog closed.
-    bool openFamily(HWND openDialog, const std::string& neighborhood, const std::string& name, const std::string& lot);
+    bool openFamily(HWND openDialog, const std::string& neighborhood, const std::string& name, const std::string& lot) {
+        return openFamilyIn(program, openDialog, neighborhood, name, lot);
+    }
+    // The same in the dialog of another copy of the program.
+    static bool openFamilyIn(const gui::RunningProgram& copy, HWND openDialog, const std::string& neighborhood,
+                             const std::string& name, const std::string& lot);
     // Ctrl+O, then openFamily. True when the album's title showed.
     bool openAlbumWithShortcut(const std::string& neighborhood, const std::string& name, const std::string& lot);
 
