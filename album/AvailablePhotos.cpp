@@ -26,6 +26,8 @@ FamilyOfPhoto familyOfPhoto(const std::string& baseName) {
 
 std::vector<std::string> availablePhotos(const std::string& gamePath, int neighborhood, const OpenFamily& openFamily) {
     std::vector<std::string> names;
+    if (gamePath.empty())
+        return names;
     bool ownNeighborhood = neighborhood == openFamily.neighborhood;
     for (const auto& entry : findEntries(albumPathOf(gamePath, neighborhood) + "\\*.jpg")) {
         if (entry.isFolder || !hasJpgExtension(entry.name) || entry.name.find("_thumb") != std::string::npos)

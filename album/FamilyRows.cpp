@@ -62,6 +62,8 @@ bool canOpenFamilyRow(const FamilyRow& row) { return row.lot != "?" && row.hasDa
 
 NeighborhoodFamilies familyRowsOfNeighborhood(const std::string& gamePath, int neighborhood) {
     NeighborhoodFamilies families;
+    if (gamePath.empty())
+        return families;
     families.rows = familyRowsFromPhotos(albumPathOf(gamePath, neighborhood));
     families.dataReadingError = readNeighborhoodFile(gamePath, neighborhood, families.rows) == 0 &&
                                 !families.rows.empty();

@@ -22,7 +22,8 @@ void sortFamilyRows(std::vector<FamilyRow>& rows);
 bool canOpenFamilyRow(const FamilyRow& row);
 
 // The family list of neighborhood N as the Open Photo Album dialog shows it: rows from the photos
-// of its album folder, completed from its neighborhood file, sorted.
+// of its album folder, completed from its neighborhood file, sorted. Without a game folder (an
+// empty path) there are none.
 struct NeighborhoodFamilies {
     std::vector<FamilyRow> rows;
     // The neighborhood file could not be read and rows show "?" for it: the user is to be shown

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "album/GameSearch.h"
 #include "diag/EventLog.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -28,8 +29,8 @@ std::string gameDataPath(const Registry& registry) {
     return registry.readString(RegistryHive::LocalMachine, GameKeyPath, "SIMS_DATA", 260).value_or("");
 }
 
-int currentNeighborhoodNumber(const Registry& registry) {
-    auto value = registry.queryValue(RegistryHive::LocalMachine, GameKeyPath, "SIMS_CURRENT_NEIGHBORHOOD_NUM", 4);
+int currentNeighborhoodNumber(const Registry& registry, RegistryHive view) {
+    auto value = registry.queryValue(view, GameKeyPath, "SIMS_CURRENT_NEIGHBORHOOD_NUM", 4);
     if (!value)
         return -1;
     // Players' registries hold this value as text or as a 32-bit number; both mean a number.
@@ -41,11 +42,11 @@ int currentNeighborhoodNumber(const Registry& registry) {
     return leadingNumber(registryText(*value));
 }
 
-int isExpansionInstalled(const Registry& registry) {
+int isExpansionInstalled(const Registry& registry, RegistryHive view) {
     static const char* const markers[] = {"EP7Installed", "EP6Installed", "EP5Installed", "EP4Installed",
                                           "EP3Installed", "EP2Installed", "EPInstalled"};
     for (const char* marker : markers)
-        if (registry.queryValue(RegistryHive::LocalMachine, GameKeyPath, marker, 2))
+        if (registry.queryValue(view, GameKeyPath, marker, 2))
             return 1;
     return 0;
 }
@@ -58,13 +59,19 @@ std::string albumPathOf(const std::string& gamePath, int neighborhood) {
     return gamePath + userDataFolderName(neighborhood) + "\\PhotoAlbum";
 }
 
-GameLocations readGameLocations(const Registry& registry, bool logging) {
+GameLocations readGameLocations(const Registry& registry, const std::string& chosenFolder,
+                                const ProgramFilesFolders& programFiles, bool logging) {
     GameLocations locations;
-    locations.neighborhoodNumber = std::max(1, currentNeighborhoodNumber(registry));
-    locations.gamePath = gameDataPath(registry);
-    locations.expansionInstalled = isExpansionInstalled(registry);
+    RegistryHive view = gameKeyView(registry);
+    locations.neighborhoodNumber = std::max(1, currentNeighborhoodNumber(registry, view));
+    GameSearch search = findGame(gamePlaces(registry, chosenFolder, programFiles));
+    locations.gamePath = search.gamePath;
+    locations.expansionInstalled = isExpansionInstalled(registry, view);
     locations.albumPath = albumPathOf(locations.gamePath, locations.neighborhoodNumber);
     if (logging) {
+        eventLog.writeMessages(search.report);
+        if (search.taken < 0)
+            eventLog.writeLabeled("WARNING:", "The game's folder was not found.");
         eventLog.writeMessage("Game path = " + locations.gamePath);
         eventLog.writeMessage("Album path = " + locations.albumPath);
     }
@@ -73,6 +80,8 @@ GameLocations readGameLocations(const Registry& registry, bool logging) {
 
 std::vector<std::string> neighborhoodTexts(const std::string& gamePath) {
     std::vector<std::string> texts;
+    if (gamePath.empty())
+        return texts;
     for (const auto& entry : findEntries(gamePath + "\\*.*")) {
         if (!entry.isFolder)
             continue;

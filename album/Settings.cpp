@@ -14,6 +14,8 @@ const SettingValue settingValues[] = {
     {"Enable Logging", &Settings::enableLogging},
     {"Show Open", &Settings::showOpen},
 };
+const char GameFolderValue[] = "Game Folder";
+constexpr std::size_t GameFolderSize = 260;
 }  // namespace
 
 int settingState(std::uint32_t stored) { return stored != 0 ? 1 : 0; }
@@ -23,6 +25,9 @@ Settings loadSettings(const Registry& registry) {
     for (const auto& value : settingValues)
         if (auto stored = registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, value.name))
             settings.*value.member = settingState(*stored);
+    auto folder = registry.queryValue(RegistryHive::CurrentUser, SettingsKeyPath, GameFolderValue, GameFolderSize);
+    if (folder && folder->type == regtype::String)
+        settings.gameFolder = registryText(*folder);
     return settings;
 }
 
@@ -31,5 +36,8 @@ bool saveSettings(Registry& registry, const Settings& settings) {
     for (const auto& value : settingValues)
         allWritten &= registry.writeDword(RegistryHive::CurrentUser, SettingsKeyPath, value.name,
                                           std::uint32_t(settings.*value.member));
+    if (!settings.gameFolder.empty())
+        allWritten &= registry.writeString(RegistryHive::CurrentUser, SettingsKeyPath, GameFolderValue,
+                                           settings.gameFolder);
     return allWritten;
 }

@@ -9,6 +9,7 @@ bool commandEnabled(int command, const CommandContext& context) {
     const bool selectionIsLast = hasSelection && context.selectedRow == context.rowCount - 1;
     switch (command) {
     case ID_FILE_OPEN_ALBUM:
+    case ID_FILE_CHOOSE_GAME_FOLDER:
     case ID_APP_EXIT:
     case ID_TOOLS_OPEN_FOLDER:
     case ID_TOOLS_OPTIONS:

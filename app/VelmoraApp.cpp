@@ -36,8 +36,8 @@ bool CVelmoraApp::initInstance() {
 bool CVelmoraApp::onIdle(int count) {
     if (firstIdle) {
         firstIdle = false;
-        if (view && view->showOpenSetting())
-            view->openAlbum();
+        if (view)
+            view->offerAlbumAtStart();
     }
     return CApp::onIdle(count);
 }

@@ -1,6 +1,5 @@
 #include "app/VelmoraView.h"
 
-#include "album/GameLocations.h"
 #include "app/MainFrame.h"
 #include "diag/EventLog.h"
 #include "diag/OpenEventLog.h"
@@ -39,12 +38,7 @@ void CVelmoraView::onInitialUpdate() {
     mainFrame().resizeToFitView();
     setUpAlbumList();
     enableCaptionBoxForSelection();
-
-    GameLocations locations = readGameLocations(systemRegistry(), settings.enableLogging != 0);
-    album.neighborhoodNumber = locations.neighborhoodNumber;
-    album.gamePath = locations.gamePath;
-    album.expansionInstalled = locations.expansionInstalled;
-    album.albumPath = locations.albumPath;
+    findGame();
 }
 
 void CVelmoraView::onDestroy() {

@@ -29,7 +29,9 @@ public:
 
     // Open Album: the command, and the offer at the first idle moment.
     void openAlbum();
-    int showOpenSetting() const { return settings.showOpen; }
+    // The first idle moment: the offer to choose the game's folder when it was not found, then
+    // Open Album when "Show Open" is on.
+    void offerAlbumAtStart();
 
     int isAlbumChanged() const;
     void setAlbumChanged(int flag);
@@ -78,6 +80,23 @@ private:
     void OnOpenNeighborhoodFolder();
     void OnOptions();
     void OnHelpContents();
+    void OnChooseGameFolder();
+
+    // The game's folder: found at start-up, or chosen by the player.
+    void findGame();
+    // Says that the game's folder was not found and offers to choose it; true once one is in use.
+    bool offerGameFolderChoice();
+    // The Choose Game Folder dialog: a folder that holds the game, or nothing when the player
+    // gives up.
+    std::optional<std::string> pickGameFolder();
+    // Works in this game folder from now on, and at the next starts. Another folder than the one
+    // in use closes the open album, whose folders belong to the other installation.
+    void useGameFolder(const std::string& folder);
+    // Asks "Discard Changes?" when the open album has changes not yet applied; true when there are
+    // none or the user answers Yes.
+    bool mayDiscardChanges();
+    // No album is open any more: no rows, no family, the plain title.
+    void closeAlbum();
 
     // The Open Photo Album dialog; true on OK, with the choice in the identity fields given.
     bool chooseAlbum(int& neighborhood, std::string& familyName, std::string& familyId, std::string& familyLot);

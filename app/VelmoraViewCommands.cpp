@@ -15,6 +15,7 @@ bool CVelmoraView::onCommand(int id) {
     case ID_FILE_OPEN_ALBUM: openAlbum(); return true;
     case ID_FILE_UPDATE_ALBUM: OnUpdateAlbum(); return true;
     case ID_FILE_VIEW_HTML: OnViewHtmlPages(); return true;
+    case ID_FILE_CHOOSE_GAME_FOLDER: OnChooseGameFolder(); return true;
     case ID_TOOLS_IMPORT_PHOTOS: OnImportPhotos(); return true;
     case ID_MOVE_TOP: OnMoveTop(); return true;
     case ID_MOVE_UP: OnMoveUp(); return true;
@@ -34,13 +35,22 @@ CommandContext CVelmoraView::commandContext() const {
     return CommandContext{rows.count(), selectedRow(), browserAttached()};
 }
 
+bool CVelmoraView::mayDiscardChanges() {
+    if (!isAlbumChanged())
+        return true;
+    if (!mainFrame().discardChangesConfirmed())
+        return false;
+    if (settings.enableLogging)
+        eventLog.writeLabeled("WARNING:", "Changes were made without applying them.");
+    return true;
+}
+
+// Without the game's folder there are no albums to list: the player is offered to choose it first.
 void CVelmoraView::openAlbum() {
-    if (isAlbumChanged()) {
-        if (!mainFrame().discardChangesConfirmed())
-            return;
-        if (settings.enableLogging)
-            eventLog.writeLabeled("WARNING:", "Changes were made without applying them.");
-    }
+    if (album.gamePath.empty() && !offerGameFolderChoice())
+        return;
+    if (!mayDiscardChanges())
+        return;
     int neighborhood = album.neighborhoodNumber;
     std::string familyName;
     std::string familyId;

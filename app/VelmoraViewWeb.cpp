@@ -80,6 +80,8 @@ void CVelmoraView::openInDefaultBrowser(const std::string& page) {
 
 // The shell's file browser shows the folder; whether it could is not reported.
 void CVelmoraView::OnOpenNeighborhoodFolder() {
+    if (album.gamePath.empty() && !offerGameFolderChoice())
+        return;
     ShellExecuteA(nullptr, "open", album.albumPath.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -36,6 +36,12 @@ bool MemoryRegistry::writeDword(RegistryHive hive, const std::string& keyPath,
     return true;
 }
 
+bool MemoryRegistry::writeString(RegistryHive hive, const std::string& keyPath,
+                                 const std::string& valueName, const std::string& text) {
+    setString(hive, keyPath, valueName, text);
+    return true;
+}
+
 void MemoryRegistry::setString(RegistryHive hive, const std::string& keyPath,
                                const std::string& valueName, const std::string& text) {
     setValue(hive, keyPath, valueName, {regtype::String, text + '\0'});

@@ -13,6 +13,8 @@ public:
                                              std::size_t bufferSize) const override;
     bool writeDword(RegistryHive hive, const std::string& keyPath, const std::string& valueName,
                     std::uint32_t value) override;
+    bool writeString(RegistryHive hive, const std::string& keyPath, const std::string& valueName,
+                     const std::string& text) override;
 
     void setString(RegistryHive hive, const std::string& keyPath, const std::string& valueName,
                    const std::string& text);

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 
-enum class RegistryHive { LocalMachine, CurrentUser, ClassesRoot };
+// HKEY_LOCAL_MACHINE is seen in two views on 64-bit Windows: LocalMachine is its 32-bit view, where
+// a 32-bit game keeps its key; LocalMachine64 the 64-bit one, where a key copied or restored by hand
+// may sit instead. On 32-bit Windows both are the one HKEY_LOCAL_MACHINE.
+enum class RegistryHive { LocalMachine, LocalMachine64, CurrentUser, ClassesRoot };
 
 // Registry value types, with the numbers Windows gives them.
 namespace regtype {
@@ -19,8 +22,7 @@ struct RegistryValue {
     std::string data;  // the raw bytes as stored, terminating NUL of a string included
 };
 
-// Access to the registry. Keys under HKEY_LOCAL_MACHINE are opened in the 32-bit view, where a
-// 32-bit game's key lives on 64-bit Windows. Every call opens its key, uses it and closes it.
+// Access to the registry. Every call opens its key, uses it and closes it.
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -34,6 +36,10 @@ public:
     // Writes a 32-bit value, creating the key when it is missing. Returns false on failure.
     virtual bool writeDword(RegistryHive hive, const std::string& keyPath,
                             const std::string& valueName, std::uint32_t value) = 0;
+    // Writes a text value (REG_SZ, with its terminating NUL), creating the key when it is missing.
+    // Returns false on failure.
+    virtual bool writeString(RegistryHive hive, const std::string& keyPath, const std::string& valueName,
+                             const std::string& text) = 0;
 
     // Reads a 32-bit value; nothing when the key or value is missing or is not a REG_DWORD.
     std::optional<std::uint32_t> readDword(RegistryHive hive, const std::string& keyPath,

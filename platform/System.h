@@ -10,6 +10,15 @@ std::string programFilePath();
 // The program's folder: the executable's path up to, not including, its last backslash.
 std::string programFolder();
 
+// The Program Files folders, without a trailing backslash: x86 where 32-bit programs are installed
+// ("C:\Program Files (x86)" on 64-bit Windows), native where the system's own kind are ("C:\Program
+// Files"); on 32-bit Windows both are the one Program Files folder. Empty where the system has none.
+struct ProgramFilesFolders {
+    std::string x86;
+    std::string native;
+};
+ProgramFilesFolders programFilesFolders();
+
 // The current local time.
 std::tm localTimeNow();
 

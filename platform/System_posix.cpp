@@ -17,6 +17,9 @@ std::string programFilePath() {
     return path;
 }
 
+// No Windows program is installed here.
+ProgramFilesFolders programFilesFolders() { return {}; }
+
 std::tm localTimeNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -1,11 +1,25 @@
 #include "platform/System.h"
 
 #include <windows.h>
+#include <shlobj.h>
+
+namespace {
+std::string shellFolder(int folder) {
+    char path[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
+        return {};
+    return path;
+}
+}  // namespace
 
 std::string programFilePath() {
     char buffer[1024] = {};
     DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
     return std::string(buffer, length);
+}
+
+ProgramFilesFolders programFilesFolders() {
+    return {shellFolder(CSIDL_PROGRAM_FILESX86), shellFolder(CSIDL_PROGRAM_FILES)};
 }
 
 std::tm localTimeNow() {

@@ -12,6 +12,7 @@
 #define IDD_OPTIONS 131
 #define IDD_IMPORT_PHOTOS 135
 #define IDD_ERROR_PROMPT 139
+#define IDD_GAME_FOLDER 140
 
 // Icons and bitmaps.
 #define IDI_ROW_KEPT 132
@@ -33,6 +34,7 @@
 #define ID_TOOLS_TOGGLE_DELETE 32780
 #define ID_HELP_CONTENTS 32783
 #define ID_TOOLS_OPEN_FOLDER 32784
+#define ID_FILE_CHOOSE_GAME_FOLDER 32785
 #define ID_FILE_UPDATE_ALBUM 57610
 #define ID_APP_ABOUT 57664
 #define ID_APP_EXIT 57665
@@ -57,6 +59,15 @@
 #define IDC_OPTION_ENABLE_LOGGING 1008
 #define IDC_OPTION_ENABLE_HTML 1025
 #define IDC_OPTION_DELETE_ONLY 1035
+
+// Controls of Open Photo Album (dialog 130).
+#define IDC_OPEN_NEIGHBORHOOD 1000
+#define IDC_OPEN_FAMILIES 1001
+#define IDC_OPEN_GAME_FOLDER 1002
+
+// Controls of Choose Game Folder (dialog 140).
+#define IDC_GAME_FOLDER_PATH 1000
+#define IDC_GAME_FOLDER_BROWSE 1001
 
 // Controls of Import Photos (dialog 135).
 #define IDC_IMPORT_NEIGHBORHOOD 1000

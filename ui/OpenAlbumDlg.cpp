@@ -11,8 +11,8 @@
 #include "res/resource.h"
 
 namespace {
-constexpr int NeighborhoodBoxId = 1000;
-constexpr int FamilyListId = 1001;
+constexpr int NeighborhoodBoxId = IDC_OPEN_NEIGHBORHOOD;
+constexpr int FamilyListId = IDC_OPEN_FAMILIES;
 
 void insertColumn(HWND list, int index, const char* heading, int format, int width) {
     LVCOLUMNA column{};
@@ -51,6 +51,7 @@ bool COpenAlbumDlg::onInitDialog() {
     neighborhoodBox = item(NeighborhoodBoxId);
     familyList.attach(hwnd, FamilyListId);
     setUpFamilyList();
+    SetDlgItemTextA(hwnd, IDC_OPEN_GAME_FOLDER, ("Game folder: " + gamePath).c_str());
     fillNeighborhoodBox();
     refreshFamilyRows();
     return true;

@@ -9,8 +9,8 @@
 #include "ui/NoItemsListCtrl.h"
 
 // Open Photo Album (dialog 130): the user picks a neighborhood and one family with photos in it.
-// The caller sets gamePath and neighborhoodNumber; on IDOK it reads the chosen family and the
-// neighborhood it belongs to.
+// A line under the list names the game folder the dialog lists. The caller sets gamePath and
+// neighborhoodNumber; on IDOK it reads the chosen family and the neighborhood it belongs to.
 class COpenAlbumDlg : public fw::CDialog {
 public:
     COpenAlbumDlg();

@@ -16,7 +16,7 @@ protected:
 }  // namespace
 
 TEST_F(GameKey, MissingKeyGivesEmptyGamePathAndNeighborhoodOne) {
-    GameLocations locations = readGameLocations(registry, false);
+    GameLocations locations = readGameLocations(registry, "", {}, false);
     EXPECT_EQ(locations.gamePath, "");
     EXPECT_EQ(locations.neighborhoodNumber, 1);
     EXPECT_EQ(locations.expansionInstalled, 0);
@@ -37,7 +37,7 @@ TEST_F(GameKey, NeighborhoodNumberTexts) {
         SCOPED_TRACE(c.text);
         set("SIMS_CURRENT_NEIGHBORHOOD_NUM", c.text);
         EXPECT_EQ(currentNeighborhoodNumber(registry), c.number);
-        EXPECT_EQ(readGameLocations(registry, false).neighborhoodNumber, c.neighborhood);
+        EXPECT_EQ(readGameLocations(registry, "", {}, false).neighborhoodNumber, c.neighborhood);
     }
 }
 
@@ -77,16 +77,37 @@ TEST(NeighborhoodFolders, NamingRuleOnARealFolderTree) {
     EXPECT_EQ(neighborhoodTexts(game.path()),
               (std::vector<std::string>{"01", "02", "03", "07", "10"}));
     EXPECT_TRUE(neighborhoodTexts(game.file("missing")).empty());
+    EXPECT_TRUE(neighborhoodTexts("").empty()) << "no game folder: the drive's root is not searched";
 }
 
-TEST(GameLocationsLog, PathLinesAreWrittenWhenLogging) {
+// Every place is named with what was found there, the game's folder and the album folder follow;
+// without a game a warning says so. Nothing is written when not logging.
+TEST(GameLocationsLog, PlacesAndPathLinesAreWrittenWhenLogging) {
     TempFolder temp;
+    const std::string game = temp.file("The Sims");
+    makeFolders(game + "\\UserData");
     MemoryRegistry registry;
-    registry.setString(RegistryHive::LocalMachine, GameKeyPath, "SIMS_DATA", "C:\\Game");
+    registry.setString(RegistryHive::LocalMachine, GameKeyPath, "SIMS_DATA", game);
     ASSERT_TRUE(eventLog.open(temp.file("velmora.log")));
-    readGameLocations(registry, true);
-    readGameLocations(registry, false);
+    readGameLocations(registry, "", {}, true);
+    readGameLocations(registry, "", {}, false);
+    registry.clear();
+    readGameLocations(registry, "", {}, true);
     eventLog.close();
     EXPECT_EQ(readFile(temp.file("velmora.log")),
-              "LOG: Game path = C:\\Game\r\nLOG: Album path = C:\\Game\\UserData\\PhotoAlbum\r\n");
+              "LOG: Game folder from the folder chosen in Velmora: not set\r\n"
+              "LOG: Game folder from SIMS_DATA (32-bit registry view): " + game + " - taken\r\n"
+              "LOG: Game folder from InstallPath (32-bit registry view): not set\r\n"
+              "LOG: Game folder from SIMS_DATA (64-bit registry view): not set\r\n"
+              "LOG: Game folder from InstallPath (64-bit registry view): not set\r\n"
+              "LOG: Game path = " + game + "\r\n"
+              "LOG: Album path = " + game + "\\UserData\\PhotoAlbum\r\n"
+              "LOG: Game folder from the folder chosen in Velmora: not set\r\n"
+              "LOG: Game folder from SIMS_DATA (32-bit registry view): not set\r\n"
+              "LOG: Game folder from InstallPath (32-bit registry view): not set\r\n"
+              "LOG: Game folder from SIMS_DATA (64-bit registry view): not set\r\n"
+              "LOG: Game folder from InstallPath (64-bit registry view): not set\r\n"
+              "WARNING: The game's folder was not found.\r\n"
+              "LOG: Game path = \r\n"
+              "LOG: Album path = \\UserData\\PhotoAlbum\r\n");
 }

@@ -15,7 +15,7 @@ TEST(Settings, MissingValuesKeepTheirDefaultsOthersAreRead) {
 
 TEST(Settings, SaveWritesAllFourAsDwords) {
     MemoryRegistry registry;
-    ASSERT_TRUE(saveSettings(registry, Settings{0, 1, 0, 0}));
+    ASSERT_TRUE(saveSettings(registry, Settings{0, 1, 0, 0, ""}));
     EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Enable Logging"), 0u);
     EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Delete Only"), 1u);
     EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Enable HTML"), 0u);
@@ -38,4 +38,26 @@ TEST(Settings, AnyValueButZeroIsOn) {
         EXPECT_EQ(settings.enableLogging, state);
         EXPECT_EQ(settings.showOpen, state);
     }
+}
+
+// The game folder the player chose is text, kept only once there is one; a value of another type
+// under its name (written by hand) is no folder.
+TEST(Settings, GameFolderIsKeptAsTextOnceChosen) {
+    MemoryRegistry registry;
+    ASSERT_TRUE(saveSettings(registry, Settings{}));
+    EXPECT_FALSE(registry.queryValue(RegistryHive::CurrentUser, SettingsKeyPath, "Game Folder", 260));
+    EXPECT_EQ(loadSettings(registry).gameFolder, "");
+
+    Settings chosen;
+    chosen.gameFolder = "D:\\Games\\The Sims Legacy Collection";
+    ASSERT_TRUE(saveSettings(registry, chosen));
+    auto stored = registry.queryValue(RegistryHive::CurrentUser, SettingsKeyPath, "Game Folder", 260);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->type, regtype::String);
+    EXPECT_EQ(loadSettings(registry).gameFolder, chosen.gameFolder);
+
+    registry.writeDword(RegistryHive::CurrentUser, SettingsKeyPath, "Game Folder", 7);
+    EXPECT_EQ(loadSettings(registry).gameFolder, "");
+    registry.setString(RegistryHive::CurrentUser, SettingsKeyPath, "Game Folder", std::string(260, 'x'));
+    EXPECT_EQ(loadSettings(registry).gameFolder, "") << "261 bytes do not fit the buffer";
 }

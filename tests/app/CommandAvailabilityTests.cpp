@@ -30,6 +30,7 @@ CommandContext rowsWithSelection(int rows, int selected, bool browser = false) {
 TEST(CommandAvailability, WithoutAlbumOnlyTheAlwaysCommandsAreEnabled) {
     expectStates(CommandContext{},
                  {{ID_FILE_OPEN_ALBUM, "Open Album", true},
+                  {ID_FILE_CHOOSE_GAME_FOLDER, "Choose Game Folder", true},
                   {ID_FILE_UPDATE_ALBUM, "Update Album", false},
                   {ID_FILE_VIEW_HTML, "View HTML Pages", false},
                   {ID_APP_EXIT, "Exit", true},

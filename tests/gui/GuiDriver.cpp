@@ -147,9 +147,16 @@ void pressKey(HWND window, WORD key, std::initializer_list<WORD> modifiers) {
     send(inputs);
 }
 
+// The high byte of VkKeyScan's answer tells the shift keys the character needs (bit 0: Shift).
 void typeText(HWND window, const std::string& letters) {
-    for (char letter : letters)
-        pressKey(window, WORD(VkKeyScanA(letter) & 0xFF));
+    for (char letter : letters) {
+        SHORT scan = VkKeyScanA(letter);
+        WORD key = WORD(scan & 0xFF);
+        if (scan & 0x100)
+            pressKey(window, key, {VK_SHIFT});
+        else
+            pressKey(window, key);
+    }
 }
 
 namespace {

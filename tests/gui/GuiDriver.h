@@ -50,6 +50,7 @@ private:
 // Real input. Keys go to the foreground window, which is made the given window first.
 void bringToFront(HWND window);
 void pressKey(HWND window, WORD key, std::initializer_list<WORD> modifiers = {});
+// Types the characters, each with Shift when it needs it (capitals, ':', '_').
 void typeText(HWND window, const std::string& letters);
 void moveMouseTo(POINT screen);
 void clickAt(POINT screen);

@@ -54,6 +54,8 @@ void ProgramTest::SetUp() {
     if (fs::exists(builtHelp))
         fs::copy_file(builtHelp, programFolder + "\\velmora.chm");
 
+    // The game needs one neighborhood folder to be taken for the game.
+    fs::create_directories(gameFolder + "\\UserData");
     RegDeleteTreeA(HKEY_CURRENT_USER, SettingsKey);
     HKEY game = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, GameKey, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
@@ -95,6 +97,20 @@ std::optional<ProgramTest::StoredSetting> ProgramTest::storedSetting(const std::
     if (result != ERROR_SUCCESS || size != sizeof stored.value)
         return std::nullopt;
     return stored;
+}
+
+std::optional<std::string> ProgramTest::storedText(const std::string& name) const {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    char text[MAX_PATH + 1] = {};
+    DWORD type = 0;
+    DWORD size = MAX_PATH;
+    LONG result = RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+    RegCloseKey(key);
+    if (result != ERROR_SUCCESS || type != REG_SZ)
+        return std::nullopt;
+    return std::string(text);
 }
 
 std::size_t ProgramTest::settingCount() const {

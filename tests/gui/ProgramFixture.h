@@ -14,8 +14,8 @@
 std::string fileBytes(const std::string& path);
 
 // Each test runs its own copy of velmora.exe, with the help file velmora.chm beside it, in a fresh
-// program folder (so its log is its own), with an empty game folder registered under the game's key
-// and no settings of its own unless the test writes some.
+// program folder (so its log is its own), with a game folder of one empty neighborhood (UserData)
+// registered under the game's key and no settings of its own unless the test writes some.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -28,6 +28,8 @@ protected:
         DWORD value;
     };
     std::optional<StoredSetting> storedSetting(const std::string& name) const;
+    // A text value of the settings key (REG_SZ); nothing when it is missing or of another type.
+    std::optional<std::string> storedText(const std::string& name) const;
     std::size_t settingCount() const;
 
     // Starts the program and waits for its main window to be visible and idle. Prints the time

@@ -9,6 +9,7 @@
 #include "album/GameLocations.h"
 #include "album/Settings.h"
 #include "platform/Registry.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ void setGameValue(const std::string& name, const std::string& type, const std::s
 
 class GameRegistry : public ::testing::Test {
 protected:
-    void SetUp() override { reg("delete \"" + gameKey + "\" /f /reg:32"); }
-    void TearDown() override { reg("delete \"" + gameKey + "\" /f /reg:32"); }
+    void SetUp() override { TearDown(); }
+    void TearDown() override {
+        reg("delete \"" + gameKey + "\" /f /reg:32");
+        reg("delete \"" + gameKey + "\" /f /reg:64");
+    }
     Registry& registry = systemRegistry();
 };
 
@@ -39,7 +43,25 @@ TEST_F(GameRegistry, GameFolderComesFromThe32BitView) {
     EXPECT_EQ(gameDataPath(registry), "") << "the 64-bit view is not the game's";
     setGameValue("SIMS_DATA", "REG_SZ", "C:\\Program Files\\Maxis\\The Sims");
     EXPECT_EQ(gameDataPath(registry), "C:\\Program Files\\Maxis\\The Sims");
-    reg("delete \"" + gameKey + "\" /f /reg:64");
+}
+
+// A key restored by hand into the 64-bit view still finds the game, and its neighborhood number,
+// stored as a number, is read from there; the 32-bit view comes first when both name the game.
+TEST_F(GameRegistry, GameIsFoundInThe64BitViewWhenThe32BitViewHasNoKey) {
+    TempFolder game;
+    TempFolder other;
+    makeFolders(game.file("UserData2"));
+    makeFolders(other.file("UserData"));
+    setGameValue("InstallPath", "REG_SZ", game.path(), "/reg:64");
+    setGameValue("SIMS_CURRENT_NEIGHBORHOOD_NUM", "REG_DWORD", "2", "/reg:64");
+    GameLocations locations = readGameLocations(registry, "", {}, false);
+    EXPECT_EQ(locations.gamePath, game.path());
+    EXPECT_EQ(locations.albumPath, game.path() + "\\UserData2\\PhotoAlbum");
+
+    setGameValue("SIMS_DATA", "REG_SZ", other.path());
+    locations = readGameLocations(registry, "", {}, false);
+    EXPECT_EQ(locations.gamePath, other.path());
+    EXPECT_EQ(locations.neighborhoodNumber, 1) << "the 32-bit key holds no neighborhood number";
 }
 
 TEST_F(GameRegistry, NeighborhoodNumberAsTextAsNumberOrMissing) {
@@ -74,15 +96,17 @@ TEST_F(GameRegistry, ExpansionMarkerCountsOnlyWhenItFitsTwoBytes) {
 }
 
 TEST_F(GameRegistry, StartupLocationsBuildTheAlbumPath) {
-    setGameValue("SIMS_DATA", "REG_SZ", "C:\\Game");
+    TempFolder game;
+    makeFolders(game.file("UserData"));
+    setGameValue("SIMS_DATA", "REG_SZ", game.path());
     setGameValue("SIMS_CURRENT_NEIGHBORHOOD_NUM", "REG_SZ", "2");
-    GameLocations locations = readGameLocations(registry, false);
-    EXPECT_EQ(locations.albumPath, "C:\\Game\\UserData2\\PhotoAlbum");
+    GameLocations locations = readGameLocations(registry, "", {}, false);
+    EXPECT_EQ(locations.albumPath, game.path() + "\\UserData2\\PhotoAlbum");
     setGameValue("SIMS_CURRENT_NEIGHBORHOOD_NUM", "REG_SZ", "0");
-    EXPECT_EQ(readGameLocations(registry, false).albumPath, "C:\\Game\\UserData\\PhotoAlbum");
+    EXPECT_EQ(readGameLocations(registry, "", {}, false).albumPath, game.path() + "\\UserData\\PhotoAlbum");
 }
 
-TEST(SettingsRegistry, FourSettingsAreWrittenAs32BitValuesAndReadBack) {
+TEST(SettingsRegistry, FourSettingsAreWrittenAs32BitValuesAndTheGameFolderAsText) {
     reg("delete \"HKCU\\Software\\Hollowmere\\Velmora\" /f");
     Registry& registry = systemRegistry();
     Settings defaults = loadSettings(registry);
@@ -91,7 +115,7 @@ TEST(SettingsRegistry, FourSettingsAreWrittenAs32BitValuesAndReadBack) {
     EXPECT_EQ(defaults.enableHtml, 0);
     EXPECT_EQ(defaults.showOpen, 1);
 
-    Settings changed{0, 1, 1, 0};
+    Settings changed{0, 1, 1, 0, ""};
     ASSERT_TRUE(saveSettings(registry, changed));
     for (const char* name : {"Delete Only", "Enable HTML", "Enable Logging", "Show Open"}) {
         SCOPED_TRACE(name);
@@ -99,11 +123,20 @@ TEST(SettingsRegistry, FourSettingsAreWrittenAs32BitValuesAndReadBack) {
         ASSERT_TRUE(value);
         EXPECT_EQ(value->type, unsigned(regtype::Dword));
     }
+    EXPECT_FALSE(registry.queryValue(RegistryHive::CurrentUser, SettingsKeyPath, "Game Folder", 260))
+        << "no game folder was chosen";
     Settings read = loadSettings(registry);
     EXPECT_EQ(read.enableLogging, 0);
     EXPECT_EQ(read.deleteOnly, 1);
     EXPECT_EQ(read.enableHtml, 1);
     EXPECT_EQ(read.showOpen, 0);
+
+    changed.gameFolder = "Z:\\home\\player\\Games\\The Sims";
+    ASSERT_TRUE(saveSettings(registry, changed));
+    auto folder = registry.queryValue(RegistryHive::CurrentUser, SettingsKeyPath, "Game Folder", 260);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->type, unsigned(regtype::String));
+    EXPECT_EQ(loadSettings(registry).gameFolder, changed.gameFolder);
     reg("delete \"HKCU\\Software\\Hollowmere\\Velmora\" /f");
 }
 
