@@ -54,8 +54,4 @@ bool CMainFrame::discardChangesConfirmed() {
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
-void CMainFrame::onClose() {
-    if (albumChanged && !discardChangesConfirmed())
-        return;
-    CFrameWnd::onClose();
-}
+bool CMainFrame::canClose() { return !albumChanged || discardChangesConfirmed(); }

@@ -6,7 +6,8 @@
 class CVelmoraView;
 
 // The fixed-size main window around the form: menu, flat toolbar, status bar with the photo
-// count. It holds the flag of changes not yet applied and asks before closing over them.
+// count. It holds the flag of changes not yet applied and asks before closing over them, whether
+// the player closes the window or Windows ends the session.
 class CMainFrame : public fw::CFrameWnd {
 public:
     int isAlbumChanged() const { return albumChanged; }
@@ -24,7 +25,7 @@ protected:
     void preCreateWindow(DWORD& style) override;
     bool onCreate() override;
     std::string indicatorText(int indicator) override;
-    void onClose() override;
+    bool canClose() override;
 
 private:
     CVelmoraView* velmoraView() const;

@@ -2,6 +2,7 @@
 
 #include "album/AlbumLoader.h"
 #include "platform/ShellFileOps.h"
+#include "update/PhotoImport.h"
 #include "update/WorkFolderRecovery.h"
 #include "ui/OpenAlbumDlg.h"
 
@@ -23,11 +24,13 @@ bool CVelmoraView::chooseAlbum(int& neighborhood, std::string& familyName, std::
 }
 
 // Photos of the family that a stopped or cut-short update left in the work folder are brought back
-// before the album is read, so that the list shows every photo where it now is.
+// before the album is read, so that the list shows every photo where it now is. Drafts that a
+// cut-short update or import left go first.
 void CVelmoraView::loadAlbumContents() {
     ShellFileOps ops;
     RecoveryContext recovery{album, ops, *this, settings.enableLogging != 0};
     removeCaptionDrafts(recovery);
+    removeImportDrafts(recovery);
     recoverInterruptedUpdate(recovery);
     album.lastPhotoNumber =
         loadAlbumRows(album.albumPath, album.fileHeader, settings.enableLogging != 0, rows, *this);

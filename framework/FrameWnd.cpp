@@ -137,7 +137,14 @@ bool CFrameWnd::onCommand(int id) {
     return false;
 }
 
-void CFrameWnd::onClose() { DestroyWindow(hwnd); }
+void CFrameWnd::close() { DestroyWindow(hwnd); }
+
+// A dialog or message box of the program disables the frame while it is open, and the command that
+// opened it goes on once it closes (an update may be waiting at a prompt halfway through its
+// moves). Closing the window under that command would pull its album away from it, so the session
+// is not let end then; when Windows ends it all the same, the process is ended as a power cut
+// would end it, which the update's journal is there for.
+bool CFrameWnd::inModalWindow() const { return !IsWindowEnabled(hwnd); }
 
 void CFrameWnd::onMenuSelect(int item, UINT flags, HMENU menu) {
     if (flags == 0xFFFF && !menu) {  // the menu closed
@@ -260,7 +267,19 @@ LRESULT CFrameWnd::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         break;
     case WM_CLOSE:
-        onClose();
+        if (canClose())
+            close();
+        return 0;
+    // Windows asks every program before the session ends, then tells each whether it ends. The
+    // process may be ended as soon as WM_ENDSESSION returns, so the window closes here as through
+    // its close box, and everything its closing saves is saved before the answer goes back.
+    case WM_QUERYENDSESSION:
+        if (inModalWindow())
+            return FALSE;
+        return canClose() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+        if (wParam && !inModalWindow())
+            close();
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);

@@ -55,8 +55,9 @@ protected:
     virtual std::string indicatorText(int /*indicator*/) { return {}; }
     // Commands of the frame itself: Exit closes the window.
     virtual bool onCommand(int id);
-    // A request to close: the default destroys the window.
-    virtual void onClose();
+    // Asked before the window closes, by the close box, Exit and the end of the Windows session;
+    // false keeps the window open, and Windows from ending the session.
+    virtual bool canClose() { return true; }
     // All other messages.
     virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -66,6 +67,10 @@ private:
     bool onNotify(NMHDR& header, LRESULT& result);
     void onMenuSelect(int item, UINT flags, HMENU menu);
     void onInitMenuPopup(HMENU popup);
+    // The one way the window closes: destroying it runs the view's shutdown.
+    void close();
+    // Whether a dialog or message box of the program is open.
+    bool inModalWindow() const;
     void paintToolBarEdge();
 
     std::unique_ptr<CFormView> formView;

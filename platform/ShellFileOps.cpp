@@ -20,6 +20,22 @@ int writeWholeFile(FileOperations& ops, const std::string& path, const std::stri
     return result;
 }
 
+// A draft that was there before this copy is not this copy's to remove; the copy, which replaces
+// nothing, fails on it.
+int copyWholeFile(FileOperations& ops, const std::string& from, const std::string& to) {
+    std::string draft = to + DraftSuffix;
+    bool draftTaken = ops.exists(draft);
+    if (int result = ops.copy(from, draft)) {
+        if (!draftTaken && ops.exists(draft))
+            ops.remove(draft, true);
+        return result;
+    }
+    int result = ops.move(draft, to);
+    if (result)
+        ops.remove(draft, true);
+    return result;
+}
+
 std::string numberedName(const std::string& path, int n) {
     if (n == 1)
         return path;

@@ -100,5 +100,12 @@ inline constexpr const char* RecyclingKeeperSuffix = ".vlmkeep";
 // the draft it made. 0, or the result of the failed operation.
 int writeWholeFile(FileOperations& ops, const std::string& path, const std::string& bytes);
 
+// Copies a file so that it lands under its name only once it is whole: into a draft beside the
+// destination first, then renamed into place (a move, which replaces nothing). A copy cut short
+// leaves at most the draft, never a partial file under the destination's name. A draft that cannot
+// be put in place is removed again, and so is a partial one a failed copy left. 0, or the result
+// of the failed operation.
+int copyWholeFile(FileOperations& ops, const std::string& from, const std::string& to);
+
 // path with " (n)" put before its extension: 3 turns "b.jpg" into "b (3).jpg"; n = 1 gives path itself.
 std::string numberedName(const std::string& path, int n);

@@ -1,6 +1,7 @@
 #include "update/PhotoFiles.h"
 
 #include "platform/FileSystem.h"
+#include "platform/ShellFileOps.h"
 
 namespace {
 char foldedByte(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
@@ -76,4 +77,17 @@ AlbumFolderNames::AlbumFolderNames(const std::string& albumPath)
 void AlbumFolderNames::moved(const PhotoPlace& from, const PhotoPlace& to, const char* suffix) {
     of(from.folder).erase(from.baseName + suffix);
     of(to.folder).add(to.baseName + suffix);
+}
+
+std::vector<std::string> familyDraftNames(const std::string& folder, const std::string& fileHeader,
+                                          const std::string& fileEnding) {
+    std::string ending = foldedName(fileEnding + DraftSuffix);
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : findEntries(folder + "\\*" + DraftSuffix)) {
+        std::string folded = foldedName(entry.name);
+        if (!entry.isFolder && entry.name.find(fileHeader) != std::string::npos && folded.size() > ending.size() &&
+            folded.compare(folded.size() - ending.size(), ending.size(), ending) == 0)
+            names.push_back(entry.name);
+    }
+    return names;
 }

@@ -73,3 +73,8 @@ private:
 
 // Names compared the way Windows compares file names.
 std::string foldedName(const std::string& name);
+
+// The drafts (DraftSuffix) of the family's files that end in fileEnding (e.g. ".txt") in a folder:
+// file names holding fileHeader, as listed.
+std::vector<std::string> familyDraftNames(const std::string& folder, const std::string& fileHeader,
+                                          const std::string& fileEnding);

@@ -6,7 +6,9 @@
 #include "update/OutsideChanges.h"
 #include "update/PassPrompt.h"
 #include "update/PhotoFiles.h"
+#include "update/PhotoMover.h"
 #include "update/PhotoNumbers.h"
+#include "update/WorkFolderRecovery.h"
 
 namespace {
 void logMessage(const ImportContext& context, const std::string& text) {
@@ -20,11 +22,12 @@ std::string importFailure(const std::string& source) {
            source + "\r\n\r\nWould you like to continue?";
 }
 
-// Whether a base name is in use: by a file of the album folder, or by a row of the album.
+// Whether a base name is in use: by a file of the album folder or a draft of one, or by a row of
+// the album.
 bool baseNameTaken(ImportContext& context, const std::string& baseName) {
     std::string base = context.album.albumPath + "\\" + baseName;
     for (const char* suffix : PhotoFileSuffixes)
-        if (context.ops.exists(base + suffix))
+        if (context.ops.exists(base + suffix) || context.ops.exists(base + suffix + DraftSuffix))
             return true;
     for (int i = 0; i < context.rows.count(); ++i)
         if (foldedName(context.rows.entry(i)->baseName()) == foldedName(baseName))
@@ -73,14 +76,17 @@ bool importPhotos(ImportContext& context, const std::vector<std::string>& select
         context.album.lastPhotoNumber = numberText;
         ++number;
 
-        int imageResult = context.ops.copy(source + ".jpg", target + ".jpg");
-        int captionResult = context.ops.copy(source + ".txt", target + ".txt");
+        // Each file lands under its new name only once it is whole (a draft is copied, then renamed):
+        // an import cut short leaves no broken photo in the album, only drafts that opening the
+        // album removes.
+        int imageResult = copyWholeFile(context.ops, source + ".jpg", target + ".jpg");
+        int captionResult = copyWholeFile(context.ops, source + ".txt", target + ".txt");
         logMessage(context, "Importing " + source + ".jpg into album --- Result (" + std::to_string(imageResult) + ")");
         logMessage(context,
                    "Importing " + source + ".txt into album --- Result (" + std::to_string(captionResult) + ")");
         int thumbnailResult = 0;
         if (context.ops.exists(source + "_thumb.jpg")) {
-            thumbnailResult = context.ops.copy(source + "_thumb.jpg", target + "_thumb.jpg");
+            thumbnailResult = copyWholeFile(context.ops, source + "_thumb.jpg", target + "_thumb.jpg");
             logMessage(context, "Importing " + source + "_thumb.jpg into album --- Result (" +
                                     std::to_string(thumbnailResult) + ")");
         }
@@ -94,4 +100,15 @@ bool importPhotos(ImportContext& context, const std::vector<std::string>& select
     context.feedback.setStatusText("");
     context.feedback.setProgressPosition(0);
     return true;
+}
+
+// Image and thumbnail drafts both end in ".jpg". The drafts of caption files are the caption
+// writer's too, and go with removeCaptionDrafts.
+void removeImportDrafts(RecoveryContext& context) {
+    const std::string& albumPath = context.album.albumPath;
+    for (const std::string& name : familyDraftNames(albumPath, context.album.fileHeader, ImageSuffix)) {
+        int result = context.ops.remove(albumPath + "\\" + name, true);
+        if (context.logging)
+            eventLog.writeMessage("Removing unfinished import copy " + albumPath + "\\" + name + resultText(result));
+    }
 }

@@ -503,16 +503,10 @@ RecoveryOutcome Recovery::putBackWithoutAsking() {
 // update that never finished, and its caption was never applied.
 void removeCaptionDrafts(RecoveryContext& context) {
     const std::string& albumPath = context.album.albumPath;
-    std::string ending = foldedName(std::string(CaptionSuffix) + DraftSuffix);
-    for (const FolderEntry& entry : findEntries(albumPath + "\\*" + DraftSuffix)) {
-        std::string folded = foldedName(entry.name);
-        if (entry.isFolder || entry.name.find(context.album.fileHeader) == std::string::npos ||
-            folded.size() <= ending.size() || folded.compare(folded.size() - ending.size(), ending.size(), ending) != 0)
-            continue;
-        int result = context.ops.remove(albumPath + "\\" + entry.name, true);
+    for (const std::string& name : familyDraftNames(albumPath, context.album.fileHeader, CaptionSuffix)) {
+        int result = context.ops.remove(albumPath + "\\" + name, true);
         if (context.logging)
-            eventLog.writeMessage("Removing unfinished caption file " + albumPath + "\\" + entry.name +
-                                  resultText(result));
+            eventLog.writeMessage("Removing unfinished caption file " + albumPath + "\\" + name + resultText(result));
     }
 }
 

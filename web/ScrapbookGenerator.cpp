@@ -12,6 +12,7 @@
 #include "web/PageFile.h"
 #include "web/Placeholders.h"
 #include "web/PresetCaptions.h"
+#include "web/ScrapbookNames.h"
 #include "web/ScrapbookPaths.h"
 #include "web/TemplateFile.h"
 
@@ -33,7 +34,7 @@ private:
     void report(const std::string& logText, const std::string& message, const std::string& title, unsigned icon);
 
     bool openTemplates();
-    void removeOldEntries(const std::string& folder);
+    void removeOldFiles(const std::string& folder, bool (*isGameName)(const std::string&));
     void copyPhotos();
     void writeBasePages();
     void writeExpansionPages();
@@ -94,9 +95,9 @@ void ScrapbookRun::run() {
     // Both templates are checked before anything old is removed, so a missing template costs nothing.
     if (!openTemplates())
         return;
-    removeOldEntries(paths.imageFolder);
+    removeOldFiles(paths.imageFolder, isScrapbookImageName);
     copyPhotos();
-    removeOldEntries(paths.familyFolder);
+    removeOldFiles(paths.familyFolder, isScrapbookPageName);
     if (expansion)
         writeExpansionPages();
     else
@@ -121,11 +122,14 @@ bool ScrapbookRun::openTemplates() {
     return true;
 }
 
-// Old pages and images go to the Recycle Bin unless "Delete Only" is on. A file that cannot be
-// removed is overwritten or left over; neither is worth stopping for.
-void ScrapbookRun::removeOldEntries(const std::string& folder) {
+// Old pages and images go to the Recycle Bin unless "Delete Only" is on. Only files under the
+// game's own names go: the player keeps other files and folders beside them ("Scrapbook cover.jpg",
+// a folder "Scrapbook originals"). A file that cannot be removed is overwritten or left over;
+// neither is worth stopping for.
+void ScrapbookRun::removeOldFiles(const std::string& folder, bool (*isGameName)(const std::string&)) {
     for (const FolderEntry& entry : findEntries(folder + "\\scrapbook*"))
-        files.remove(folder + "\\" + entry.name, settings.deleteOnly != 0);
+        if (!entry.isFolder && isGameName(entry.name))
+            files.remove(folder + "\\" + entry.name, settings.deleteOnly != 0);
 }
 
 // A photo whose copy fails is reported and passed over: the pages are still worth writing.

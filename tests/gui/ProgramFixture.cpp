@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 const char SettingsKey[] = "Software\\Hollowmere\\Velmora";
 const char GameKey[] = "Software\\Maxis\\The Sims";
+// The outermost keys the fixture may create on the way to those.
+const char CompanyKey[] = "Software\\Hollowmere";
+const char GameMakerKey[] = "Software\\Maxis";
 
 // The program under test: VELMORA_EXE, or the one built beside this test in the build tree.
 std::string builtProgram() {
@@ -54,6 +57,8 @@ void ProgramTest::SetUp() {
     if (fs::exists(builtHelp))
         fs::copy_file(builtHelp, programFolder + "\\velmora.chm");
 
+    savedSettings.emplace(HKEY_CURRENT_USER, CompanyKey);
+    savedGameKey.emplace(HKEY_LOCAL_MACHINE, GameMakerKey, KEY_WOW64_32KEY);
     // The game needs one neighborhood folder to be taken for the game.
     fs::create_directories(gameFolder + "\\UserData");
     RegDeleteTreeA(HKEY_CURRENT_USER, SettingsKey);
@@ -72,6 +77,8 @@ void ProgramTest::TearDown() {
         ADD_FAILURE() << "the program was still running at the end of the test";
     }
     program.stop();
+    savedGameKey.reset();
+    savedSettings.reset();
     std::error_code ignored;
     fs::remove_all(programFolder, ignored);
     fs::remove_all(gameFolder, ignored);

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "GuiDriver.h"
+#include "SavedRegistryKey.h"
 
 // A file's whole contents, or nothing when it can't be read.
 std::string fileBytes(const std::string& path);
 
 // Each test runs its own copy of velmora.exe, with the help file velmora.chm beside it, in a fresh
 // program folder (so its log is its own), with a game folder of one empty neighborhood (UserData)
-// registered under the game's key and no settings of its own unless the test writes some.
+// registered under the game's key and no settings of its own unless the test writes some. The
+// program's settings key and the game's key are put back as they were before the test when it ends.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -74,6 +76,9 @@ protected:
     std::vector<std::string> albumRows() const;
     std::string statusText(int pane) const { return gui::statusPaneText(program.process(), statusBar(), pane); }
 
+    // Made before the test changes the keys, and put back once the program has ended.
+    std::optional<SavedRegistryKey> savedSettings;
+    std::optional<SavedRegistryKey> savedGameKey;
     gui::RunningProgram program;
     std::string programFolder;
     std::string exePath;

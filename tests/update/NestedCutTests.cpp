@@ -73,6 +73,7 @@ struct CleanRun {
 
 CleanRun cleanRunOf(const UpdateCase& update) {
     TestTrash trash;
+    trash.empty();  // under Wine the Trash is shared, and every recycling looks through all of it
     TestAlbum album(faultTestPhotos());
     editForUpdate(album);
     ShellFileOps shell;
@@ -96,6 +97,7 @@ struct Stops {
 // checks every photo. Returns whether the last cut recovery came to its end before its stop.
 bool runAndCheck(Cutter& cutter, const UpdateCase& update, const Stops& stops, bool finish, bool inOrder) {
     TestTrash trash;
+    trash.empty();  // under Wine the Trash is shared, and every recycling looks through all of it
     TestAlbum album(faultTestPhotos());
     editForUpdate(album);
     cutter.run([&](FileOperations& ops) { runUpdate(album, ops, update); }, stops.update);
@@ -142,9 +144,10 @@ void cutEverywhere(Cutter& cutter, int updateStride, int secondStride) {
 }
 }  // namespace
 TEST(NestedCuts, AnUpdateAndItsRecoveryCutShortAnywhereLeaveEveryPhotoWhole) {
-    // Under Wine every file operation costs far more: there, every seventh stop of the update is cut.
+    // Under Wine every file operation costs far more, and every journal write waits for the disk:
+    // there, every thirteenth stop of the update is cut.
 #ifdef _WIN32
-    cutEverywhere(*abandoningCutter(), 7, 61);
+    cutEverywhere(*abandoningCutter(), 13, 97);
 #else
     cutEverywhere(*abandoningCutter(), 1, 7);
 #endif

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "album/PhotoPlace.h"
 #include "diag/EventLog.h"
 #include "tests/web/ScrapbookTestSupport.h"
@@ -224,4 +227,77 @@ TEST_F(ScrapbookTest, OldFilesGoToTheRecycleBinUnlessDeleteOnlyIsOn) {
                                             "remove|" + familyFolder() + "\\scrapbook3.html|" + flag}));
     }
     EXPECT_EQ(logText(), "");
+}
+
+// Only the game's own page and image names are removed, in any case of letters, and only files:
+// the player's own files and folders beside them stay whole, whether "Delete Only" is on or not.
+TEST(ScrapbookPages, OnlyTheGamesPagesAndImagesAreRemoved) {
+    struct Entry {
+        const char* name;
+        bool folder;
+        bool removed;
+    };
+    const std::vector<Entry> familyEntries = {
+        {"scrapbook12.html", false, true},       {"scrapbook_popup3.html", false, true},
+        {"SCRAPBOOK_POPUP40.HTML", false, true}, {"Scrapbook7.Html", false, true},
+        {"scrapbook0.html", false, true},        {"scrapbook.html", false, false},
+        {"scrapbook_popup.html", false, false},  {"scrapbookX.html", false, false},
+        {"scrapbook2.html.bak", false, false},   {"scrapbook2 (2).html", false, false},
+        {"scrapbook-2.html", false, false},      {"scrapbook2.htm", false, false},
+        {"scrapbook2.jpg", false, false},        {"scrapbook_popup2_notes.html", false, false},
+        {"Scrapbook cover.jpg", false, false},   {"Scrapbook originals", true, false},
+        {"scrapbook5.html", true, false},
+    };
+    const std::vector<Entry> imageEntries = {
+        {"scrapbook3.jpg", false, true},         {"scrapbook3_thumb.jpg", false, true},
+        {"SCRAPBOOK10_THUMB.JPG", false, true},  {"Scrapbook22.Jpg", false, true},
+        {"scrapbook.jpg", false, false},         {"scrapbookA.jpg", false, false},
+        {"scrapbook4_small.jpg", false, false},  {"scrapbook4_thumb.jpeg", false, false},
+        {"scrapbook4 copy.jpg", false, false},   {"scrapbook_popup4.jpg", false, false},
+        {"scrapbook4.html", false, false},       {"scrapbook_thumb.jpg", false, false},
+        {"Scrapbook cover.jpg", false, false},   {"Scrapbook originals", true, false},
+        {"scrapbook9.jpg", true, false},
+    };
+    // A folder holds a photo of the player's; a file holds its own name.
+    auto place = [](const std::string& folder, const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries)
+            writeFile(folder + "\\" + entry.name + (entry.folder ? "\\wedding.jpg" : ""), entry.name);
+    };
+    auto expectKept = [](const std::string& folder, const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(folder + "\\" + entry.name);
+            std::string path = folder + "\\" + entry.name + (entry.folder ? "\\wedding.jpg" : "");
+            EXPECT_EQ(fileExists(path), !entry.removed);
+            if (!entry.removed) {
+                EXPECT_EQ(readFile(path), entry.name);
+            }
+        }
+    };
+    for (int deleteOnly : {0, 1}) {
+        SCOPED_TRACE(deleteOnly ? "Delete Only" : "to the Recycle Bin");
+        ScrapbookGame g;
+        g.addPhoto("0000", "only photo");
+        g.writeTemplate("scrapbookX.html", "x\n");
+        g.settings.deleteOnly = deleteOnly;
+        place(g.imageFolder(), imageEntries);
+        place(g.familyFolder(), familyEntries);
+        g.generate();
+
+        std::string flag = deleteOnly ? "1" : "0";
+        std::vector<std::string> expectedRemovals;
+        for (const auto& [folder, entries] :
+             {std::pair{g.imageFolder(), imageEntries}, {g.familyFolder(), familyEntries}})
+            for (const Entry& entry : entries)
+                if (entry.removed)
+                    expectedRemovals.push_back("remove|" + folder + "\\" + entry.name + "|" + flag);
+        std::vector<std::string> removals = g.files.callsStartingWith("remove");
+        std::sort(removals.begin(), removals.end());
+        std::sort(expectedRemovals.begin(), expectedRemovals.end());
+        EXPECT_EQ(removals, expectedRemovals);
+        expectKept(g.imageFolder(), imageEntries);
+        expectKept(g.familyFolder(), familyEntries);
+        EXPECT_EQ(g.page("scrapbook1.html"), "x\r\n");
+        EXPECT_EQ(readFile(g.imageFolder() + "\\scrapbook1.jpg"), "image 0000");
+        EXPECT_TRUE(g.feedback.callsStartingWith("messageBox").empty());
+    }
 }
