@@ -31,8 +31,9 @@ std::tm localTimeNow() {
 
 std::optional<std::string> systemMessageText(std::uint32_t code) {
     char* text = nullptr;
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr,
-                                  code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    // A text with inserts ("%1") is wanted as it stands: there is nothing to put in them.
+    DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS;
+    DWORD length = FormatMessageA(flags, nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     if (length == 0 || !text)
         return std::nullopt;
     std::string result(text, length);

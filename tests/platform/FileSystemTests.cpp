@@ -71,6 +71,16 @@ TEST(SystemErrorText, KnownCodeEndsWithTheSystemLineBreakAndSuffix) {
     EXPECT_EQ(systemErrorText(5, "[x]"), text + "[x]");
 }
 
+#ifdef _WIN32
+// Some of the system's texts have inserts ("message number 0x%1"): they are shown as they
+// stand, not taken for codes without a text.
+TEST(SystemErrorText, ATextWithInsertsIsShownAsItStands) {
+    std::string text = systemErrorText(317, "");  // ERROR_MR_MID_NOT_FOUND: "... 0x%1 ... %2."
+    EXPECT_EQ(text.find("Unknown Error Code"), std::string::npos) << text;
+    EXPECT_NE(text.find("%1"), std::string::npos) << text;
+}
+#endif
+
 TEST(SystemErrorText, UnknownCodeGivesHexAndLow16BitsInDecimal) {
     EXPECT_EQ(systemErrorText(0xDEAD1234u, "ignored"), "Unknown Error Code: 0xDEAD1234 (4660)");
     EXPECT_EQ(systemErrorText(0x2000FFFFu, ""), "Unknown Error Code: 0x2000FFFF (65535)");
