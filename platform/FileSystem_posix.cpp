@@ -142,13 +142,26 @@ FileStamp stampOf(const struct stat& info) {
 }
 }  // namespace
 
+// One pass over the directory, each file looked at relative to it: an album of thousands of photos
+// is looked at before and after every update.
 std::vector<StampedFile> findStampedFiles(const std::string& pattern) {
     std::vector<StampedFile> files;
-    std::string folder = pattern.substr(0, pattern.find_last_of('\\') + 1);
-    for (FolderEntry& entry : findEntries(pattern))
-        if (!entry.isFolder)
-            if (std::optional<FileStamp> stamp = fileStampOf(folder + entry.name))
-                files.push_back({std::move(entry.name), *stamp});
+    auto slash = pattern.find_last_of('\\');
+    std::string folder = slash == std::string::npos ? "." : pattern.substr(0, slash);
+    std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(nativePath(folder.empty() ? "\\" : folder).c_str()),
+                                                ::closedir);
+    if (!listing)
+        return files;
+    int folderDescriptor = ::dirfd(listing.get());
+    while (const dirent* entry = ::readdir(listing.get())) {
+        std::string name = entry->d_name;
+        if (entry->d_type == DT_DIR || (namePattern != "*.*" && !wildcardMatch(namePattern, name)))
+            continue;
+        struct stat info;
+        if (::fstatat(folderDescriptor, name.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode))
+            files.push_back({std::move(name), stampOf(info)});
+    }
     return files;
 }
 
