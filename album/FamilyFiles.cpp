@@ -5,23 +5,12 @@
 #include "album/PhotoPlace.h"
 
 namespace {
-bool endsWithFolded(const std::string& name, const std::string& ending) {
-    if (name.size() <= ending.size())
-        return false;
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        char c = name[name.size() - ending.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != ending[i])
-            return false;
-    }
-    return true;
-}
-
 // The photo a file name belongs to, "" for none: its base name without folder and file suffix.
 std::string photoOfFile(const std::string& relativeName) {
     std::string name = relativeName.substr(relativeName.find_last_of('\\') + 1);
-    for (const char* ending : {"_thumb.jpg", ".jpg", ".txt"})
-        if (endsWithFolded(name, ending))
-            return name.substr(0, name.size() - std::string(ending).size());
+    for (std::string ending : {"_thumb.jpg", ".jpg", ".txt"})
+        if (name.size() > ending.size() && endsWithIgnoringCase(name, ending))
+            return name.substr(0, name.size() - ending.size());
     return std::string();
 }
 

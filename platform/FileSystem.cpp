@@ -2,11 +2,22 @@
 
 #include <cctype>
 
+bool sameFileNameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool endsWithIgnoringCase(const std::string& name, const std::string& ending) {
+    if (name.size() < ending.size())
+        return false;
+    for (std::size_t i = 0, start = name.size() - ending.size(); i < ending.size(); ++i)
+        if (!sameFileNameLetter(name[start + i], ending[i]))
+            return false;
+    return true;
+}
+
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
     std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
-    auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
+    const auto& same = sameFileNameLetter;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
             ++p;

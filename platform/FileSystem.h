@@ -67,3 +67,7 @@ std::FILE* createFileAsSoleWriter(const std::string& path);
 
 // Case-insensitive wildcard match of one name against one pattern ('*' any run, '?' one byte).
 bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+// File names compare as Windows compares them: letters in either case alike.
+bool sameFileNameLetter(char a, char b);
+bool endsWithIgnoringCase(const std::string& name, const std::string& ending);

@@ -79,15 +79,12 @@ void AlbumFolderNames::moved(const PhotoPlace& from, const PhotoPlace& to, const
     of(to.folder).add(to.baseName + suffix);
 }
 
-std::vector<std::string> familyDraftNames(const std::string& folder, const std::string& fileHeader,
-                                          const std::string& fileEnding) {
-    std::string ending = foldedName(fileEnding + DraftSuffix);
+std::vector<std::string> familyFilesEndingWith(const std::string& folder, const std::string& fileHeader,
+                                               const std::string& fileEnding) {
     std::vector<std::string> names;
-    for (const FolderEntry& entry : findEntries(folder + "\\*" + DraftSuffix)) {
-        std::string folded = foldedName(entry.name);
-        if (!entry.isFolder && entry.name.find(fileHeader) != std::string::npos && folded.size() > ending.size() &&
-            folded.compare(folded.size() - ending.size(), ending.size(), ending) == 0)
+    for (const FolderEntry& entry : findEntries(folder + "\\*" + fileEnding))
+        if (!entry.isFolder && entry.name.find(fileHeader) != std::string::npos &&
+            entry.name.size() > fileEnding.size() && endsWithIgnoringCase(entry.name, fileEnding))
             names.push_back(entry.name);
-    }
     return names;
 }

@@ -74,7 +74,7 @@ private:
 // Names compared the way Windows compares file names.
 std::string foldedName(const std::string& name);
 
-// The drafts (DraftSuffix) of the family's files that end in fileEnding (e.g. ".txt") in a folder:
-// file names holding fileHeader, as listed.
-std::vector<std::string> familyDraftNames(const std::string& folder, const std::string& fileHeader,
-                                          const std::string& fileEnding);
+// The family's files in a folder whose names end in fileEnding (e.g. ".txt" + DraftSuffix), in any
+// case: file names holding fileHeader, as listed.
+std::vector<std::string> familyFilesEndingWith(const std::string& folder, const std::string& fileHeader,
+                                               const std::string& fileEnding);

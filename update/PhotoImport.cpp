@@ -104,11 +104,4 @@ bool importPhotos(ImportContext& context, const std::vector<std::string>& select
 
 // Image and thumbnail drafts both end in ".jpg". The drafts of caption files are the caption
 // writer's too, and go with removeCaptionDrafts.
-void removeImportDrafts(RecoveryContext& context) {
-    const std::string& albumPath = context.album.albumPath;
-    for (const std::string& name : familyDraftNames(albumPath, context.album.fileHeader, ImageSuffix)) {
-        int result = context.ops.remove(albumPath + "\\" + name, true);
-        if (context.logging)
-            eventLog.writeMessage("Removing unfinished import copy " + albumPath + "\\" + name + resultText(result));
-    }
-}
+void removeImportDrafts(RecoveryContext& context) { removeFamilyDrafts(context, ImageSuffix, "import copy"); }

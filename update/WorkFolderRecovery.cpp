@@ -1,6 +1,7 @@
 #include "update/WorkFolderRecovery.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -501,12 +502,15 @@ RecoveryOutcome Recovery::putBackWithoutAsking() {
 
 // A caption is written beside its file and then swapped in; a draft left over belongs to an
 // update that never finished, and its caption was never applied.
-void removeCaptionDrafts(RecoveryContext& context) {
+void removeCaptionDrafts(RecoveryContext& context) { removeFamilyDrafts(context, CaptionSuffix, "caption file"); }
+
+void removeFamilyDrafts(RecoveryContext& context, const char* fileSuffix, const std::string& what) {
     const std::string& albumPath = context.album.albumPath;
-    for (const std::string& name : familyDraftNames(albumPath, context.album.fileHeader, CaptionSuffix)) {
+    for (const std::string& name :
+         familyFilesEndingWith(albumPath, context.album.fileHeader, std::string(fileSuffix) + DraftSuffix)) {
         int result = context.ops.remove(albumPath + "\\" + name, true);
         if (context.logging)
-            eventLog.writeMessage("Removing unfinished caption file " + albumPath + "\\" + name + resultText(result));
+            eventLog.writeMessage("Removing unfinished " + what + " " + albumPath + "\\" + name + resultText(result));
     }
 }
 
@@ -529,18 +533,45 @@ namespace {
 // moves, so that no other photo can take the name first.
 void restoreRecyclingKeepers(RecoveryContext& context) {
     const std::string& albumPath = context.album.albumPath;
+    const std::string& header = context.album.fileHeader;
     const std::string suffix = RecyclingKeeperSuffix;
-    for (const FolderEntry& entry : findEntries(albumPath + "\\*" + suffix)) {
-        if (entry.isFolder || entry.name.find(context.album.fileHeader) == std::string::npos ||
-            foldedName(entry.name).size() <= suffix.size() || !foldedName(entry.name).ends_with(suffix))
+    std::vector<std::string> keepers = familyFilesEndingWith(albumPath, header, suffix);
+    if (keepers.empty())
+        return;
+    FolderNames album(albumPath);
+    std::map<std::string, std::string> newBaseOf;  // a photo whose name another file took since
+    for (const std::string& name : keepers) {
+        std::string keeper = albumPath + "\\" + name;
+        std::string fileName = name.substr(0, name.size() - suffix.size());
+        std::string original = albumPath + "\\" + fileName;
+        int result = 0;
+        if (!context.ops.exists(original)) {
+            result = context.ops.move(keeper, original);
+        } else if (std::optional<FileStamp> kept = fileStampOf(keeper), now = fileStampOf(original);
+                   kept && now && *kept == *now) {
+            // Another name of the same file: the file never left.
+            result = context.ops.remove(keeper, true);
+            if (context.logging)
+                eventLog.writeMessage("Removing spare name " + keeper + resultText(result));
             continue;
-        std::string keeper = albumPath + "\\" + entry.name;
-        std::string original = keeper.substr(0, keeper.size() - suffix.size());
-        bool spare = context.ops.exists(original);
-        int result = spare ? context.ops.remove(keeper, true) : context.ops.move(keeper, original);
+        } else {
+            // Another file took the name since (a snapshot the game took): the photo comes back
+            // under a free number after the album's last, its three files together.
+            std::string base = photoBaseOfFile(fileName);
+            std::string& newBase = newBaseOf[foldedName(base)];
+            if (newBase.empty()) {
+                long long number = firstFreePhotoNumber(
+                    highestPhotoNumber(album, header) + 1,
+                    [&](const std::string& candidate) { return album.holdsPhoto(candidate); }, header);
+                newBase = header + photoNumberText(number);
+            }
+            original = albumPath + "\\" + newBase + fileName.substr(base.size());
+            result = context.ops.move(keeper, original);
+        }
+        if (result == 0)
+            album.add(original.substr(albumPath.size() + 1));
         if (context.logging)
-            eventLog.writeMessage((spare ? "Removing spare name " + keeper : "Restoring " + original) +
-                                  resultText(result));
+            eventLog.writeMessage("Restoring " + original + resultText(result));
     }
 }
 }  // namespace

@@ -53,6 +53,10 @@ RecoveryOutcome putBackWaitingPhotos(RecoveryContext& context, const TrackedPhot
 // never applied, and the old caption files are whole.
 void removeCaptionDrafts(RecoveryContext& context);
 
+// The drafts (DraftSuffix) of the family's files ending in fileSuffix in the album folder are
+// removed for good, each logged as "Removing unfinished <what> <path>".
+void removeFamilyDrafts(RecoveryContext& context, const char* fileSuffix, const std::string& what);
+
 // Gives the rows of recovered photos their new places: a row is the photo's when it stood where
 // the row says. Every row is matched before any is changed, as one photo's new name may be another
 // one's old name.

@@ -1,24 +1,21 @@
 #include "web/ScrapbookNames.h"
 
-#include <cctype>
 #include <initializer_list>
 #include <utility>
 
-namespace {
-bool sameLetters(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
+#include "platform/FileSystem.h"
 
+namespace {
 // Whether name is prefix, one or more decimal digits, then suffix.
 bool isNumberedName(const std::string& name, const std::string& prefix, const std::string& suffix) {
     if (name.size() <= prefix.size() + suffix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (!sameLetters(name[i], prefix[i]))
+        if (!sameFileNameLetter(name[i], prefix[i]))
             return false;
     std::size_t suffixStart = name.size() - suffix.size();
     for (std::size_t i = 0; i < suffix.size(); ++i)
-        if (!sameLetters(name[suffixStart + i], suffix[i]))
+        if (!sameFileNameLetter(name[suffixStart + i], suffix[i]))
             return false;
     for (std::size_t i = prefix.size(); i < suffixStart; ++i)
         if (name[i] < '0' || name[i] > '9')

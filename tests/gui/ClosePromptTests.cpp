@@ -19,14 +19,7 @@ TEST_F(ProgramTest, ClosingOverChangesAsksAndNoKeepsTheWindowOpen) {
     writeSetting("Show Open", 0);
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(openAlbumWithShortcut("01", "Zarez", "31"));
-    HWND captionBox = viewControl(IDC_CAPTION);
-    ASSERT_TRUE(gui::waitFor([&] { return IsWindowEnabled(captionBox) != FALSE; }, 3s));
-    std::string caption = gui::windowText(captionBox);
-    gui::click(captionBox);
-    gui::pressKey(mainWindow(), VK_END, {VK_CONTROL});
-    gui::typeText(mainWindow(), "x");
-    ASSERT_TRUE(gui::waitFor([&] { return gui::windowText(captionBox) == caption + "x"; }, 3s))
-        << "the typing did not reach the caption box";
+    typeIntoCaption();
 
     gui::pressKey(mainWindow(), VK_F4, {VK_MENU});
     HWND box = program.waitForWindow("Discard Changes?", 5s);

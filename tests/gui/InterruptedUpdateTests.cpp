@@ -26,16 +26,10 @@ constexpr int PhotoCount = 300;
 const char FileHeader[] = "Smith_2_";
 const char AlbumTitle[] = "Velmora - Smith Family Photo Album";
 
-std::string number(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", n);
-    return text;
-}
-
 std::vector<std::string> numbersUpTo(int count) {
     std::vector<std::string> numbers;
     for (int n = 0; n < count; ++n)
-        numbers.push_back(number(n));
+        numbers.push_back(photoNumber(n));
     return numbers;
 }
 
@@ -250,11 +244,11 @@ protected:
         selectLastRow();
         gui::pressKey(mainWindow(), VK_UP, {VK_CONTROL, VK_SHIFT});
         EXPECT_TRUE(gui::waitFor(
-            [&] { return gui::listItemText(program.process(), albumList(), 0) == number(PhotoCount - 1); }, 3s));
+            [&] { return gui::listItemText(program.process(), albumList(), 0) == photoNumber(PhotoCount - 1); }, 3s));
         std::vector<int> order = {PhotoCount - 1};
         for (int n = 0; n < PhotoCount - 1; ++n)
             order.push_back(n);
-        EXPECT_EQ(albumRows()[1], number(0));
+        EXPECT_EQ(albumRows()[1], photoNumber(0));
         return order;
     }
 
@@ -271,9 +265,9 @@ protected:
     void expectPhotosUnder(const std::vector<std::pair<int, int>>& places) {
         std::map<std::string, std::string> whose;
         for (std::size_t k = 0; k < photos.size(); ++k) {
-            whose[photos[k].image] = "the image of photo " + number(int(k));
-            whose[photos[k].caption] = "the caption of photo " + number(int(k));
-            whose[photos[k].thumbnail] = "the thumbnail of photo " + number(int(k));
+            whose[photos[k].image] = "the image of photo " + photoNumber(int(k));
+            whose[photos[k].caption] = "the caption of photo " + photoNumber(int(k));
+            whose[photos[k].thumbnail] = "the thumbnail of photo " + photoNumber(int(k));
         }
         auto holding = [&](const std::string& path) -> std::string {
             if (!fs::exists(path))
@@ -285,14 +279,14 @@ protected:
         std::set<std::string> expected;
         for (const auto& [at, from] : places) {
             const PhotoBytes& photo = photos[std::size_t(from)];
-            std::string base = FileHeader + number(at);
+            std::string base = FileHeader + photoNumber(at);
             const std::pair<const char*, const std::string*> files[] = {
                 {".jpg", &photo.image}, {".txt", &photo.caption}, {"_thumb.jpg", &photo.thumbnail}};
             for (const auto& [suffix, bytes] : files) {
                 expected.insert(base + suffix);
                 if (fileBytes(albumFile(base + suffix)) != *bytes)
                     wrong.push_back(base + suffix + " is " + holding(albumFile(base + suffix)) + ", not that of photo " +
-                                    number(from));
+                                    photoNumber(from));
             }
         }
         EXPECT_TRUE(wrong.empty()) << wrong.size() << " files wrong:" << joined(wrong, 20) << leftovers();
@@ -389,7 +383,7 @@ TEST_F(InterruptedUpdateTest, RecyclingEndedMidwayIsFinishedWhenTheAlbumIsOpened
     for (int n = 0; n < PhotoCount; ++n)
         if (n != 3 && n != 4 && n != PhotoCount - 1) {
             kept.push_back(n);
-            keptNumbers.push_back(number(n));
+            keptNumbers.push_back(photoNumber(n));
         }
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(chooseSmiths());
@@ -405,7 +399,7 @@ TEST_F(InterruptedUpdateTest, RecyclingEndedMidwayIsFinishedWhenTheAlbumIsOpened
     ASSERT_TRUE(waitWithoutDialogs(
         [&] {
             return statusText(0) == "Ready" &&
-                   gui::listItemText(program.process(), albumList(), keptCount - 1) == number(keptCount - 1);
+                   gui::listItemText(program.process(), albumList(), keptCount - 1) == photoNumber(keptCount - 1);
         },
         "the update renumbering " + std::to_string(keptCount) + " photos"));
     EXPECT_EQ(albumRows(), numbersUpTo(keptCount));

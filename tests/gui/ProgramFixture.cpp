@@ -47,6 +47,20 @@ std::string fileBytes(const std::string& path) {
     return bytes.str();
 }
 
+std::string photoNumber(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", n);
+    return text;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string lastLine(const std::string& text) {
+    std::string trimmed = text.substr(0, text.size() >= 2 && text.ends_with("\r\n") ? text.size() - 2 : text.size());
+    std::size_t start = trimmed.rfind("\r\n");
+    return start == std::string::npos ? trimmed : trimmed.substr(start + 2);
+}
+
 void ProgramTest::SetUp() {
     programFolder = freshFolder("program");
     gameFolder = freshFolder("game");
@@ -249,6 +263,17 @@ bool ProgramTest::openFamilyIn(const gui::RunningProgram& copy, HWND openDialog,
         return false;
     }
     return gui::pressButton(openButton);
+}
+
+void ProgramTest::typeIntoCaption() {
+    HWND captionBox = viewControl(IDC_CAPTION);
+    ASSERT_TRUE(gui::waitFor([&] { return IsWindowEnabled(captionBox) != FALSE; }, 3s));
+    std::string caption = gui::windowText(captionBox);
+    gui::click(captionBox);
+    gui::pressKey(mainWindow(), VK_END, {VK_CONTROL});
+    gui::typeText(mainWindow(), "x");
+    ASSERT_TRUE(gui::waitFor([&] { return gui::windowText(captionBox) == caption + "x"; }, 3s))
+        << "the typing did not reach the caption box";
 }
 
 bool ProgramTest::openAlbumWithShortcut(const std::string& neighborhood, const std::string& name,

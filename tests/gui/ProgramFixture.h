@@ -14,6 +14,12 @@
 // A file's whole contents, or nothing when it can't be read.
 std::string fileBytes(const std::string& path);
 
+// A photo number as the program writes it: four digits or more ("0007").
+std::string photoNumber(int n);
+bool startsWith(const std::string& text, const std::string& prefix);
+// The last line of a CR LF text, without its line break.
+std::string lastLine(const std::string& text);
+
 // Each test runs its own copy of velmora.exe, with the help file velmora.chm beside it, in a fresh
 // program folder (so its log is its own), with a game folder of one empty neighborhood (UserData)
 // registered under the game's key and no settings of its own unless the test writes some. The
@@ -55,6 +61,8 @@ protected:
     // The same in the dialog of another copy of the program.
     static bool openFamilyIn(const gui::RunningProgram& copy, HWND openDialog, const std::string& neighborhood,
                              const std::string& name, const std::string& lot);
+    // Types an "x" at the end of the open album's selected caption, as a change the player makes.
+    void typeIntoCaption();
     // Ctrl+O, then openFamily. True when the album's title showed.
     bool openAlbumWithShortcut(const std::string& neighborhood, const std::string& name, const std::string& lot);
 

@@ -30,14 +30,6 @@ bool tellSessionEnds(HWND frame, bool ending) {
     return SendMessageTimeoutA(frame, WM_ENDSESSION, ending ? TRUE : FALSE, ENDSESSION_LOGOFF, SMTO_NORMAL, 30000,
                                &ignored) != 0;
 }
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-std::string lastLine(const std::string& text) {
-    std::string trimmed = text.substr(0, text.size() >= 2 && text.ends_with("\r\n") ? text.size() - 2 : text.size());
-    std::size_t start = trimmed.rfind("\r\n");
-    return start == std::string::npos ? trimmed : trimmed.substr(start + 2);
-}
 }  // namespace
 
 class SessionEndTest : public ProgramTest {
@@ -45,14 +37,7 @@ protected:
     // The sample game's Zarez album open, with a caption typed into.
     void openAlbumAndTypeACaption() {
         ASSERT_TRUE(openAlbumWithShortcut("01", "Zarez", "31"));
-        HWND captionBox = viewControl(IDC_CAPTION);
-        ASSERT_TRUE(gui::waitFor([&] { return IsWindowEnabled(captionBox) != FALSE; }, 3s));
-        std::string caption = gui::windowText(captionBox);
-        gui::click(captionBox);
-        gui::pressKey(mainWindow(), VK_END, {VK_CONTROL});
-        gui::typeText(mainWindow(), "x");
-        ASSERT_TRUE(gui::waitFor([&] { return gui::windowText(captionBox) == caption + "x"; }, 3s))
-            << "the typing did not reach the caption box";
+        typeIntoCaption();
     }
 
     // After the session ended: the program shut down as a close does, with every setting stored

@@ -6,18 +6,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-std::string lastLine(const std::string& text) {
-    std::string trimmed = text.substr(0, text.size() >= 2 && text.ends_with("\r\n") ? text.size() - 2 : text.size());
-    std::size_t start = trimmed.rfind("\r\n");
-    return start == std::string::npos ? trimmed : trimmed.substr(start + 2);
-}
-
-}  // namespace
-
 // First run on a machine: no settings. The Open Photo Album dialog comes up once the main window
 // is showing; the log is written; at exit the four settings are stored as 32-bit values.
 TEST_F(ProgramTest, FirstRunOffersOpenAlbumAfterTheWindowShowsAndStoresTheSettingsAtExit) {

@@ -16,12 +16,6 @@ namespace {
 const char ConfirmTitle[] = "Update Smith Family Album";
 const char ConfirmText[] = "Are you ready to update this photo album?";
 
-std::string number(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04d", n);
-    return text;
-}
-
 // A caption as the program keeps it: the line break at the end of a caption file adds nothing.
 std::string storedCaption(std::string fileText) {
     if (fileText.ends_with("\r\n"))
@@ -121,7 +115,7 @@ TEST_F(UpdateAlbumTest, UpdateRecyclesFlaggedPhotosAndRenumbersTheRestInListOrde
         << statusText(0);
     std::vector<std::string> numbers;
     for (int n = 0; n < 6; ++n)
-        numbers.push_back(number(n));
+        numbers.push_back(photoNumber(n));
     EXPECT_EQ(albumRows(), numbers);
     EXPECT_EQ(rowImages(), std::vector<int>(6, 1));
 
@@ -129,8 +123,8 @@ TEST_F(UpdateAlbumTest, UpdateRecyclesFlaggedPhotosAndRenumbersTheRestInListOrde
     const int keptFrom[] = {0, 2, 3, 5, 6, 7};
     std::set<std::string> expectedFiles;
     for (int n = 0; n < 6; ++n) {
-        SCOPED_TRACE("photo " + number(n));
-        std::string now = "Smith_2_" + number(n), before = "Smith_2_" + number(keptFrom[n]);
+        SCOPED_TRACE("photo " + photoNumber(n));
+        std::string now = "Smith_2_" + photoNumber(n), before = "Smith_2_" + photoNumber(keptFrom[n]);
         EXPECT_EQ(fileBytes(albumFile(now + ".jpg")), samplePhoto(before + ".jpg"));
         std::string caption = storedCaption(samplePhoto(before + ".txt"));
         if (keptFrom[n] == 2)
@@ -219,12 +213,12 @@ TEST_F(UpdateAlbumTest, FailedRecyclingIsPutToTheUserWithTheProgramErrorPrompt) 
     EXPECT_EQ(program.windowTitled("Program Error"), nullptr);
     std::vector<std::string> numbers;
     for (int n = 0; n < 3; ++n)
-        numbers.push_back(number(n));
+        numbers.push_back(photoNumber(n));
     EXPECT_EQ(albumRows(), numbers);
     const char* keptFrom[] = {"0000", "0006", "0007"};
     for (int n = 0; n < 3; ++n) {
-        EXPECT_TRUE(fs::exists(albumFile("Smith_2_" + number(n) + ".txt"))) << n;
-        EXPECT_EQ(fileBytes(albumFile("Smith_2_" + number(n) + ".jpg")),
+        EXPECT_TRUE(fs::exists(albumFile("Smith_2_" + photoNumber(n) + ".txt"))) << n;
+        EXPECT_EQ(fileBytes(albumFile("Smith_2_" + photoNumber(n) + ".jpg")),
                   samplePhoto(std::string("Smith_2_") + keptFrom[n] + ".jpg"));
     }
     EXPECT_FALSE(fs::exists(albumFile("Smith_2_0005.jpg")));
@@ -280,11 +274,11 @@ TEST_F(UpdateAlbumTest, AnUpdateStoppedMidwayIsFinishedWhenTheAlbumIsOpenedAgain
 
     std::vector<std::string> numbers;
     for (int n = 0; n < 8; ++n)
-        numbers.push_back(number(n));
+        numbers.push_back(photoNumber(n));
     EXPECT_EQ(albumRows(), numbers);
     std::set<std::string> expectedFiles;
     for (int n = 0; n < 8; ++n) {
-        std::string now = "Smith_2_" + number(n), before = "Smith_2_" + order[std::size_t(n)];
+        std::string now = "Smith_2_" + photoNumber(n), before = "Smith_2_" + order[std::size_t(n)];
         SCOPED_TRACE(now + " was " + before);
         EXPECT_EQ(fileBytes(albumFile(now + ".jpg")), samplePhoto(before + ".jpg"));
         // 0005 had no caption file: the update wrote its empty caption.
@@ -331,7 +325,7 @@ TEST_F(UpdateAlbumTest, ACopyBesideAPhotoIsAPhotoOfItsOwn) {
     ASSERT_TRUE(gui::waitFor([&] { return gui::listItemCount(albumList()) == 8 && statusText(0) == "Ready"; }, 20s));
     std::set<std::string> expectedFiles;
     for (int n = 0; n < 8; ++n) {
-        std::string name = "Smith_2_" + number(n);
+        std::string name = "Smith_2_" + photoNumber(n);
         EXPECT_EQ(fileBytes(albumFile(name + ".jpg")), samplePhoto(name + ".jpg")) << name;
         expectedFiles.insert({name + ".jpg", name + ".txt"});
         if (n != 6)

@@ -149,14 +149,18 @@ TEST(SafeUpdate, APhotoTheRecycleBinCannotTakeIsDeletedOnlyWhenThePlayerSaysSo) 
 
 // The program cut short while a flagged photo went to a Recycle Bin that deleted it for good: the
 // name kept for it is then the photo's only name, and opening the album gives the photo its name
-// back before anything else can take it. A kept name whose photo still has its own just goes.
+// back before anything else can take it. A kept name whose photo still has its own just goes; one
+// whose name another file took since comes back under a free number.
 TEST(SafeUpdate, ANameKeptWhileRecyclingGivesThePhotoBackWhenItsOwnNameIsGone) {
-    TestAlbum album({{"0000"}, {"0001"}});
+    TestAlbum album({{"0000"}, {"0001"}, {"0002"}});
     namespace fs = std::filesystem;
-    for (const char* number : {"0000", "0001"})
+    for (const char* number : {"0000", "0001", "0002"})
         fs::create_hard_link(nativePath(album.prefix() + number + ".jpg"),
                              nativePath(album.prefix() + number + ".jpg" + RecyclingKeeperSuffix));
     fs::remove(nativePath(album.prefix() + "0001.jpg"));
+    // The game took a new snapshot under the name the lost photo had.
+    fs::remove(nativePath(album.prefix() + "0002.jpg"));
+    writeFile(album.prefix() + "0002.jpg", "a new snapshot");
 
     ShellFileOps ops;
     ScriptedFeedback feedback;
@@ -169,6 +173,9 @@ TEST(SafeUpdate, ANameKeptWhileRecyclingGivesThePhotoBackWhenItsOwnNameIsGone) {
         EXPECT_EQ(files.count(std::string("Smith_2_") + number + ".jpg" + RecyclingKeeperSuffix), 0u);
     }
     EXPECT_TRUE(feedback.callsStartingWith("messageBox").empty());
+    EXPECT_EQ(files["Smith_2_0002.jpg"], "a new snapshot");
+    EXPECT_EQ(files["Smith_2_0003.jpg"], album.imageBytes("0002")) << "the photo whose name was taken is not listed";
+    EXPECT_EQ(files.count(std::string("Smith_2_0002.jpg") + RecyclingKeeperSuffix), 0u);
 }
 
 // Copies made beside a photo ("Copy of Smith_2_0003.jpg", "Smith_2_0003 - Copy.jpg") contain the
