@@ -22,6 +22,13 @@ void AlbumRows::append(std::string text, int image, std::unique_ptr<PhotoEntry> 
     insert(count(), std::move(text), image, std::move(entry));
 }
 
+int AlbumRows::indexOf(std::uint64_t photoId) const {
+    for (int index = 0; index < count(); ++index)
+        if (rows[std::size_t(index)].entry->id() == photoId)
+            return index;
+    return -1;
+}
+
 void AlbumRows::remove(int index) { take(index); }
 
 AlbumRow AlbumRows::take(int index) {

@@ -57,6 +57,8 @@ public:
     const std::string& text(int index) const { return row(index).text; }
     int image(int index) const { return row(index).image; }
     PhotoEntry* entry(int index) const { return row(index).entry.get(); }
+    // The row of the photo with this id (PhotoEntry::id), or -1 when no row holds it.
+    int indexOf(std::uint64_t photoId) const;
 
     // Inserts a row at index (0..count()); its text is the entry's photo number unless given.
     void insert(int index, std::string text, int image, std::unique_ptr<PhotoEntry> entry);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // One photo of the open album: its caption (lines joined by CR LF, no line break after the last)
@@ -14,9 +15,17 @@ public:
     void setCaption(std::string text) { captionText = std::move(text); }
     void setBaseName(std::string baseName) { name = std::move(baseName); }
 
+    // Tells this photo from every other one the program has held in this run, even from one that
+    // later takes the memory this one had: a window that shows a photo remembers it by this. A
+    // renumbering keeps it.
+    std::uint64_t id() const { return identity; }
+
 private:
     std::string captionText;
     std::string name;
+    std::uint64_t identity = newPhotoId();
+
+    static std::uint64_t newPhotoId();
 };
 
 // The photo number a row shows: the text after the last underscore of the base name, or the whole

@@ -1,8 +1,6 @@
 #include "framework/App.h"
 
 #include "framework/FrameWnd.h"
-#include "framework/FrameworkIds.h"
-#include "framework/Text.h"
 
 namespace fw {
 
@@ -34,12 +32,6 @@ CApp::~CApp() {
 CApp* CApp::current() { return theApp; }
 
 HWND CApp::mainWindow() const { return frame ? frame->handle() : nullptr; }
-
-void CApp::setRegistryKey(const std::string& companyName) { company = companyName; }
-
-std::string CApp::profileKeyPath() const {
-    return "Software\\" + company + "\\" + loadString(AppTitleString);
-}
 
 bool CApp::onIdle(int count) {
     if (count == 0 && frame)

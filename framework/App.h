@@ -1,8 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
-
 namespace fw {
 
 class CFrameWnd;
@@ -11,8 +9,8 @@ class CFrameWnd;
 // caret-blink timer arrive all the time and would keep the idle work running without end.
 bool isIdleMessage(const MSG& message);
 
-// The application object: start-up, the message loop with idle processing, and the settings
-// profile key. Exactly one exists; it is created before WinMain runs.
+// The application object: start-up and the message loop with idle processing. Exactly one exists;
+// it is created before WinMain runs.
 class CApp {
 public:
     CApp();
@@ -30,10 +28,6 @@ public:
     HWND mainWindow() const;
     int showCommand() const { return initialShowCommand; }
 
-    // The settings profile lives under HKEY_CURRENT_USER "Software\<company>\<application title>".
-    void setRegistryKey(const std::string& company);
-    std::string profileKeyPath() const;
-
     // Commands that belong to the application rather than to the frame or the view.
     virtual bool onCommand(int /*id*/) { return false; }
 
@@ -49,7 +43,6 @@ private:
     HINSTANCE moduleInstance = nullptr;
     int initialShowCommand = SW_SHOWNORMAL;
     CFrameWnd* frame = nullptr;
-    std::string company;
 };
 
 }  // namespace fw

@@ -10,7 +10,7 @@ namespace fw {
 // exchangeData, and the direction is the exchange's.
 class DataExchange {
 public:
-    DataExchange(HWND dialog, bool saving) : dialog(dialog), saving(saving) {}
+    DataExchange(HWND window, bool toMembers) : dialog(window), saving(toMembers) {}
 
     bool isSaving() const { return saving; }
 

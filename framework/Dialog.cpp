@@ -1,8 +1,6 @@
 #include "framework/Dialog.h"
 
 #include "framework/App.h"
-#include "framework/DataExchange.h"
-#include "framework/WaitCursor.h"
 
 namespace fw {
 
@@ -10,14 +8,13 @@ INT_PTR CDialog::runModal(HWND owner) {
     if (!owner && CApp::current())
         owner = CApp::current()->mainWindow();
     ended = false;
-    result = IDCANCEL;
+    modalResult = IDCANCEL;
     // The owner takes no input from before the dialog is created: a dialog may show a message box
     // while it initialises, and the owner must not be usable behind it.
     bool ownerDisabled = owner && IsWindowEnabled(owner);
     if (ownerDisabled)
         EnableWindow(owner, FALSE);
-    if (!CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), owner, dialogProc,
-                            reinterpret_cast<LPARAM>(this))) {
+    if (!createFromTemplate(owner)) {
         if (ownerDisabled)
             EnableWindow(owner, TRUE);
         return -1;
@@ -35,7 +32,7 @@ INT_PTR CDialog::runModal(HWND owner) {
         SetActiveWindow(owner);
     DestroyWindow(hwnd);
     hwnd = nullptr;
-    return result;
+    return modalResult;
 }
 
 void CDialog::centerOver(HWND owner) {
@@ -59,6 +56,8 @@ void CDialog::runModalLoop() {
     bool idle = true;
     while (!ended) {
         if (idle && !PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (CApp* app = CApp::current())
+                app->onIdle(0);
             onIdleUpdate();
             idle = false;
             continue;
@@ -79,13 +78,8 @@ void CDialog::runModalLoop() {
 }
 
 void CDialog::endDialog(INT_PTR value) {
-    result = value;
+    modalResult = value;
     ended = true;
-}
-
-void CDialog::updateData(bool saving) {
-    DataExchange exchange(hwnd, saving);
-    exchangeData(exchange);
 }
 
 bool CDialog::onInitDialog() {
@@ -96,53 +90,6 @@ bool CDialog::onInitDialog() {
 void CDialog::onOk() {
     updateData(true);
     endDialog(IDOK);
-}
-
-INT_PTR CDialog::handleMessage(UINT, WPARAM, LPARAM) { return FALSE; }
-
-INT_PTR CDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        return onInitDialog() ? TRUE : FALSE;
-    case WM_COMMAND: {
-        int id = LOWORD(wParam);
-        if (onCommand(id, HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
-            return TRUE;
-        if (id == IDOK) {
-            onOk();
-            return TRUE;
-        }
-        if (id == IDCANCEL) {
-            onCancel();
-            return TRUE;
-        }
-        break;
-    }
-    case WM_NOTIFY: {
-        LRESULT notifyResult = 0;
-        if (onNotify(*reinterpret_cast<NMHDR*>(lParam), notifyResult)) {
-            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, notifyResult);
-            return TRUE;
-        }
-        break;
-    }
-    case WM_SETCURSOR:
-        if (restoreWaitCursor()) {
-            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, TRUE);
-            return TRUE;
-        }
-        break;
-    }
-    return handleMessage(message, wParam, lParam);
-}
-
-INT_PTR CALLBACK CDialog::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(window, DWLP_USER, lParam);
-        reinterpret_cast<CDialog*>(lParam)->hwnd = window;
-    }
-    auto* dialog = reinterpret_cast<CDialog*>(GetWindowLongPtrA(window, DWLP_USER));
-    return dialog ? dialog->dispatch(message, wParam, lParam) : FALSE;
 }
 
 }  // namespace fw

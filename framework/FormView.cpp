@@ -1,14 +1,10 @@
 #include "framework/FormView.h"
 
-#include "framework/DataExchange.h"
-#include "framework/WaitCursor.h"
-
 namespace fw {
 
 bool CFormView::create(HWND parent, int id) {
     onPreCreate();
-    if (!CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), parent, dialogProc,
-                            reinterpret_cast<LPARAM>(this)))
+    if (!createFromTemplate(parent))
         return false;
     SetWindowLongPtrA(hwnd, GWLP_ID, id);
     ShowWindow(hwnd, SW_SHOWNA);
@@ -18,14 +14,11 @@ bool CFormView::create(HWND parent, int id) {
     return true;
 }
 
-void CFormView::updateData(bool saving) {
-    DataExchange exchange(hwnd, saving);
-    exchangeData(exchange);
-}
-
 bool CFormView::preTranslateMessage(MSG& message) {
     if (!hwnd || (message.hwnd != hwnd && !IsChild(hwnd, message.hwnd)))
         return false;
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && preTranslateKey(message))
+        return true;
     return IsDialogMessageA(hwnd, &message) != FALSE;
 }
 
@@ -35,56 +28,14 @@ void CFormView::saveFocus() {
         focusedControl = focus;
 }
 
+// A control that has been disabled meanwhile (the caption box without a selected photo) can't
+// take the focus: the first control that can does.
 void CFormView::restoreFocus() {
-    if (focusedControl && IsWindow(focusedControl) && IsChild(hwnd, focusedControl))
+    if (focusedControl && IsWindow(focusedControl) && IsChild(hwnd, focusedControl) &&
+        IsWindowEnabled(focusedControl) && IsWindowVisible(focusedControl))
         SetFocus(focusedControl);
     else if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE))
         SetFocus(first);
-}
-
-INT_PTR CFormView::handleMessage(UINT, WPARAM, LPARAM) { return FALSE; }
-
-INT_PTR CFormView::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        return FALSE;
-    case WM_COMMAND:
-        // Enter and Escape in a form reach it as IDOK and IDCANCEL; a form is not closed by them.
-        if (lParam == 0)
-            return TRUE;
-        return onControlCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE
-                                                                                                  : FALSE;
-    case WM_NOTIFY: {
-        LRESULT notifyResult = 0;
-        if (onNotify(*reinterpret_cast<NMHDR*>(lParam), notifyResult)) {
-            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, notifyResult);
-            return TRUE;
-        }
-        break;
-    }
-    case WM_SETCURSOR:
-        if (restoreWaitCursor()) {
-            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, TRUE);
-            return TRUE;
-        }
-        break;
-    case WM_DESTROY:
-        onDestroy();
-        break;
-    case WM_NCDESTROY:
-        hwnd = nullptr;
-        return FALSE;
-    }
-    return handleMessage(message, wParam, lParam);
-}
-
-INT_PTR CALLBACK CFormView::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(window, DWLP_USER, lParam);
-        reinterpret_cast<CFormView*>(lParam)->hwnd = window;
-    }
-    auto* view = reinterpret_cast<CFormView*>(GetWindowLongPtrA(window, DWLP_USER));
-    return view ? view->dispatch(message, wParam, lParam) : FALSE;
 }
 
 }  // namespace fw

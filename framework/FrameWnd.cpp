@@ -5,6 +5,7 @@
 #include "framework/App.h"
 #include "framework/FrameworkIds.h"
 #include "framework/Gdi.h"
+#include "framework/MessageGuard.h"
 #include "framework/Text.h"
 #include "framework/WaitCursor.h"
 
@@ -120,7 +121,7 @@ void CFrameWnd::setMessageText(const std::string& text) {
 void CFrameWnd::postIdleMessage() { PostMessageA(hwnd, SetMessageString, IdleMessageString, 0); }
 
 bool CFrameWnd::executeCommand(int id) {
-    if (!isCommandEnabled(id))
+    if (!isCommandEnabled(id) || (formView && formView->commandsHeld()))
         return false;
     if (formView && formView->onCommand(id))
         return true;
@@ -164,7 +165,8 @@ void CFrameWnd::onInitMenuPopup(HMENU popup) {
         UINT id = GetMenuItemID(popup, position);
         if (id == 0 || id == UINT(-1))  // separator or submenu
             continue;
-        EnableMenuItem(popup, id, MF_BYCOMMAND | (isCommandEnabled(int(id)) ? MF_ENABLED : MF_GRAYED));
+        bool enabled = isCommandEnabled(int(id)) && !(formView && formView->commandsHeld());
+        EnableMenuItem(popup, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     }
 }
 
@@ -302,7 +304,7 @@ LRESULT CALLBACK CFrameWnd::windowProc(HWND window, UINT message, WPARAM wParam,
     auto* frame = reinterpret_cast<CFrameWnd*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!frame)
         return DefWindowProcA(window, message, wParam, lParam);
-    LRESULT result = frame->dispatch(message, wParam, lParam);
+    LRESULT result = guardMessage([&] { return frame->dispatch(message, wParam, lParam); }, LRESULT(0));
     if (message == WM_NCDESTROY)
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     return result;

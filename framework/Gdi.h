@@ -8,7 +8,7 @@ namespace fw {
 template <typename Handle>
 class ScopedGdiObject {
 public:
-    explicit ScopedGdiObject(Handle handle = nullptr) : handle(handle) {}
+    explicit ScopedGdiObject(Handle owned = nullptr) : handle(owned) {}
     ScopedGdiObject(const ScopedGdiObject&) = delete;
     ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
     ~ScopedGdiObject() {
@@ -26,7 +26,7 @@ using ScopedBitmap = ScopedGdiObject<HBITMAP>;
 // A window's device context for drawing or measuring, released at the end of the scope.
 class WindowDC {
 public:
-    explicit WindowDC(HWND window) : window(window), dc(GetDC(window)) {}
+    explicit WindowDC(HWND drawnOn) : window(drawnOn), dc(GetDC(drawnOn)) {}
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;
     ~WindowDC() { ReleaseDC(window, dc); }
@@ -40,7 +40,7 @@ private:
 // The device context of a WM_PAINT, ended at the end of the scope.
 class PaintDC {
 public:
-    explicit PaintDC(HWND window) : window(window), dc(BeginPaint(window, &paint)) {}
+    explicit PaintDC(HWND painted) : window(painted), dc(BeginPaint(painted, &paint)) {}
     PaintDC(const PaintDC&) = delete;
     PaintDC& operator=(const PaintDC&) = delete;
     ~PaintDC() { EndPaint(window, &paint); }
@@ -55,7 +55,7 @@ private:
 // Selects an object into a device context and puts the previous one back at the end of the scope.
 class ScopedSelect {
 public:
-    ScopedSelect(HDC dc, HGDIOBJ object) : dc(dc), previous(object ? SelectObject(dc, object) : nullptr) {}
+    ScopedSelect(HDC target, HGDIOBJ object) : dc(target), previous(object ? SelectObject(target, object) : nullptr) {}
     ScopedSelect(const ScopedSelect&) = delete;
     ScopedSelect& operator=(const ScopedSelect&) = delete;
     ~ScopedSelect() {

@@ -3,26 +3,26 @@
 namespace fw {
 
 namespace {
-int waitDepth = 0;
+int waits = 0;
 HCURSOR cursorBeforeWait = nullptr;
 }  // namespace
 
 void beginWaitCursor() {
-    if (waitDepth++ == 0)
+    if (waits++ == 0)
         cursorBeforeWait = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 }
 
 void endWaitCursor() {
-    if (waitDepth == 0)
+    if (waits == 0)
         return;
-    if (--waitDepth == 0)
+    if (--waits == 0)
         SetCursor(cursorBeforeWait ? cursorBeforeWait : LoadCursor(nullptr, IDC_ARROW));
 }
 
-bool waitCursorShown() { return waitDepth > 0; }
+int waitDepth() { return waits; }
 
-bool restoreWaitCursor() {
-    if (waitDepth == 0)
+bool restoreWaitCursor(int waitsBefore) {
+    if (waits <= waitsBefore)
         return false;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     return true;

@@ -7,10 +7,12 @@ namespace fw {
 // counted; the cursor shown before the outermost begin comes back at its end.
 void beginWaitCursor();
 void endWaitCursor();
-bool waitCursorShown();
+// How many waits are under way.
+int waitDepth();
 
-// For WM_SETCURSOR: keeps the hourglass up while a wait is in progress. True when it did.
-bool restoreWaitCursor();
+// For WM_SETCURSOR: keeps the hourglass up while more than waitsBefore waits are under way (a
+// window opened in the middle of a wait passes the waits it found). True when it did.
+bool restoreWaitCursor(int waitsBefore = 0);
 
 class CWaitCursor {
 public:

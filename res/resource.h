@@ -76,6 +76,11 @@
 #define IDC_IMPORT_SELECTED 1005
 #define IDC_IMPORT_HOW_TO 1007
 
+// Controls of Program Error (dialog 139).
+#define IDC_ERROR_DETAILS 1009
+#define IDC_ERROR_NO_TO_ALL 1010
+#define IDC_ERROR_YES_TO_ALL 1011
+
 // Controls of About Velmora (dialog 100).
 #define IDC_ABOUT_MAIL_LINK 1000
 #define IDC_ABOUT_SITE_LINK 1001

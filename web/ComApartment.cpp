@@ -1,6 +1,7 @@
 #include "web/ComApartment.h"
 
-ComApartment::ComApartment(const ComApartmentCalls& calls) : calls(calls), initializeResult(calls.initialize()) {}
+ComApartment::ComApartment(const ComApartmentCalls& comCalls)
+    : calls(comCalls), initializeResult(comCalls.initialize()) {}
 
 ComApartment::~ComApartment() {
     if (entered())

@@ -19,7 +19,7 @@ const ComApartmentCalls& systemComApartmentCalls();
 // down the set-up that belongs to someone else.
 class ComApartment {
 public:
-    explicit ComApartment(const ComApartmentCalls& calls);
+    explicit ComApartment(const ComApartmentCalls& comCalls);
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
     ~ComApartment();

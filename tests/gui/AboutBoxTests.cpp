@@ -29,7 +29,8 @@ const char WineBrowserCommand[] = "\"C:\\windows\\system32\\winebrowser.exe\" \"
 // made goes again.
 class SavedString {
 public:
-    SavedString(HKEY root, std::string key, std::string name) : root(root), key(std::move(key)), name(std::move(name)) {
+    SavedString(HKEY hive, std::string keyPath, std::string valueName)
+        : root(hive), key(std::move(keyPath)), name(std::move(valueName)) {
         HKEY existing = nullptr;
         keyExisted = RegOpenKeyExA(root, this->key.c_str(), 0, KEY_READ, &existing) == ERROR_SUCCESS;
         if (existing)
@@ -345,12 +346,12 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
                 15s);
             if (c.failure) {
                 ASSERT_TRUE(message) << "no message";
-                EXPECT_EQ(gui::windowText(GetDlgItem(message, 0xFFFF)), c.failure);
+                EXPECT_EQ(gui::windowText(GetDlgItem(message, gui::MessageBoxTextId)), c.failure);
                 EXPECT_EQ(gui::windowText(message), "Velmora");
                 ASSERT_TRUE(gui::pressButton(GetDlgItem(message, IDOK)));
                 EXPECT_EQ(opened().size(), before);
             } else {
-                EXPECT_EQ(message, nullptr) << gui::windowText(GetDlgItem(message, 0xFFFF));
+                EXPECT_EQ(message, nullptr) << gui::windowText(GetDlgItem(message, gui::MessageBoxTextId));
                 ASSERT_TRUE(waitForOpened(before + 1)) << "the fallback opened nothing";
                 EXPECT_EQ(opened().back(), "https://hollowmere.example/");
             }

@@ -99,11 +99,11 @@ protected:
 
     // Whether the preview rectangle shows anything but the button-face background.
     bool previewShowsPicture() const {
-        RECT frame{};
-        GetWindowRect(viewControl(IDC_PREVIEW_FRAME), &frame);
+        RECT previewArea{};
+        GetWindowRect(viewControl(IDC_PREVIEW_FRAME), &previewArea);
         COLORREF background = GetSysColor(COLOR_BTNFACE);
-        for (int y = frame.top + 10; y < frame.top + 200; y += 37)
-            for (int x = frame.left + 10; x < frame.left + 300; x += 41)
+        for (int y = previewArea.top + 10; y < previewArea.top + 200; y += 37)
+            for (int x = previewArea.left + 10; x < previewArea.left + 300; x += 41)
                 if (gui::screenPixel(POINT{x, y}) != background)
                     return true;
         return false;

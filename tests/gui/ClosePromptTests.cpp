@@ -24,7 +24,7 @@ TEST_F(ProgramTest, ClosingOverChangesAsksAndNoKeepsTheWindowOpen) {
     gui::pressKey(mainWindow(), VK_F4, {VK_MENU});
     HWND box = program.waitForWindow("Discard Changes?", 5s);
     ASSERT_TRUE(box) << "closing did not ask";
-    EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)), DiscardText);
+    EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)), DiscardText);
     EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr) << "only Yes and No";
     ASSERT_TRUE(gui::pressButton(GetDlgItem(box, IDNO)));
     gui::pause(500ms);

@@ -104,7 +104,7 @@ TEST_F(GameFolderTest, WithoutTheGameKeyTheFolderIsAskedForOnceAndKept) {
     ASSERT_TRUE(startProgram());
     HWND notFound = program.waitForWindow("Game Folder Not Found", 10s);
     ASSERT_TRUE(notFound) << "no message about the missing game";
-    EXPECT_EQ(gui::windowText(GetDlgItem(notFound, 0xFFFF)), GameNotFoundText);
+    EXPECT_EQ(gui::windowText(GetDlgItem(notFound, gui::MessageBoxTextId)), GameNotFoundText);
     EXPECT_FALSE(program.windowTitled("Open Photo Album"));
     // No: no Open Photo Album dialog over a game that is not there, now or on Ctrl+O, which asks again.
     ASSERT_TRUE(gui::pressButton(GetDlgItem(notFound, IDNO)));
@@ -123,7 +123,7 @@ TEST_F(GameFolderTest, WithoutTheGameKeyTheFolderIsAskedForOnceAndKept) {
     gui::click(GetDlgItem(choose, IDOK));
     HWND refused = program.waitForWindow("No Neighborhood Found", 5s);
     ASSERT_TRUE(refused) << "the program folder was not refused";
-    EXPECT_EQ(gui::windowText(GetDlgItem(refused, 0xFFFF)),
+    EXPECT_EQ(gui::windowText(GetDlgItem(refused, gui::MessageBoxTextId)),
               "The folder\n\n" + programFolder +
                   "\n\nholds no neighborhood folder (UserData), so it is\nnot the folder of The Sims. Please "
                   "choose the folder\nthat holds the game's UserData folder.");

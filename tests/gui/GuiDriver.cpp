@@ -69,6 +69,12 @@ int RunningProgram::waitForExit(std::chrono::milliseconds timeout) {
     return int(code);
 }
 
+bool RunningProgram::inMenu() const {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(info.dwThreadId, &thread) && (thread.flags & GUI_INMENUMODE);
+}
+
 std::vector<HWND> RunningProgram::topLevelWindows() const {
     struct Search {
         DWORD processId;
@@ -76,11 +82,11 @@ std::vector<HWND> RunningProgram::topLevelWindows() const {
     } search{info.dwProcessId, {}};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(data);
+            auto* wanted = reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner == search->processId && IsWindowVisible(window))
-                search->found.push_back(window);
+            if (owner == wanted->processId && IsWindowVisible(window))
+                wanted->found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
@@ -105,6 +111,12 @@ HWND RunningProgram::mainWindow() const {
         if (className(window) == "VelmoraFrame")
             return window;
     return nullptr;
+}
+
+HWND focusedWindow(DWORD threadId) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(threadId, &thread) ? thread.hwndFocus : nullptr;
 }
 
 void bringToFront(HWND window) {
@@ -205,7 +217,7 @@ void click(HWND window) {
     clickAt(centreOf(window));
 }
 
-RemoteBuffer::RemoteBuffer(HANDLE process, std::size_t size) : process(process) {
+RemoteBuffer::RemoteBuffer(HANDLE owner, std::size_t size) : process(owner) {
     memory = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
 }
 

@@ -10,6 +10,9 @@
 // keys and clicks with the mouse through SendInput, and reads what the windows show.
 namespace gui {
 
+// The static text of a system message box, which holds its message.
+inline constexpr int MessageBoxTextId = 0xFFFF;
+
 // Polls condition every 20 ms until it holds or the timeout passes. True when it held.
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 // Lets the program run for a while (for checking that something does NOT happen).
@@ -34,6 +37,10 @@ public:
     int waitForExit(std::chrono::milliseconds timeout);
     HANDLE process() const { return info.hProcess; }
     DWORD processId() const { return info.dwProcessId; }
+    // The program's user-interface thread, its first one.
+    DWORD threadId() const { return info.dwThreadId; }
+    // Whether a menu of the program is open (its thread is in the menu loop).
+    bool inMenu() const;
 
     // Visible top-level windows of the program.
     std::vector<HWND> topLevelWindows() const;
@@ -46,6 +53,9 @@ public:
 private:
     PROCESS_INFORMATION info{};
 };
+
+// The window of a thread that has the keyboard focus, or null.
+HWND focusedWindow(DWORD threadId);
 
 // Real input. Keys go to the foreground window, which is made the given window first.
 void bringToFront(HWND window);

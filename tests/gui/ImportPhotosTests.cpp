@@ -90,7 +90,7 @@ TEST_F(ImportPhotosTest, PhotosOfAnotherNeighborhoodAreCopiedAndAppendedAfterThe
     gui::click(GetDlgItem(dialog, IDC_IMPORT_HOW_TO));
     HWND helpError = program.waitForWindow("Error Opening Help File", 10s);
     ASSERT_TRUE(helpError) << "no message about the help file";
-    EXPECT_EQ(gui::windowText(GetDlgItem(helpError, 0xFFFF)),
+    EXPECT_EQ(gui::windowText(GetDlgItem(helpError, gui::MessageBoxTextId)),
               "The program help file was either not found, or cannot be opened.\nThe expected path to this file "
               "is:\n\n" +
                   helpPath + "::/Published/B_03_howto_import.html");

@@ -35,7 +35,7 @@ std::vector<std::string> numbersUpTo(int count) {
 
 class Stopwatch {
 public:
-    explicit Stopwatch(std::string what) : what(std::move(what)) {}
+    explicit Stopwatch(std::string measured) : what(std::move(measured)) {}
     void print() const {
         auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
         std::printf("[ timing   ] %s: %.0f ms\n", what.c_str(), elapsed.count());
@@ -140,7 +140,7 @@ protected:
             ADD_FAILURE() << "Ctrl+O showed no Open Photo Album dialog";
             return false;
         }
-        HWND families = GetDlgItem(dialog, 1001);
+        HWND families = GetDlgItem(dialog, IDC_OPEN_FAMILIES);
         if (openFamily(dialog, "01", "Smith", "20"))
             return true;
         ADD_FAILURE() << "the dialog listed" << joined(gui::listRows(program.process(), families, 2), 20)
@@ -153,7 +153,7 @@ protected:
     void answerOffer(int button, int waitingPhotos) {
         HWND offer = program.waitForWindow("Interrupted Update", 20s);
         ASSERT_TRUE(offer) << "no offer to finish the update" << leftovers();
-        std::string text = gui::windowText(GetDlgItem(offer, 0xFFFF));
+        std::string text = gui::windowText(GetDlgItem(offer, gui::MessageBoxTextId));
         EXPECT_NE(text.find("Do you want to finish that update now?"), std::string::npos) << text;
         EXPECT_NE(text.find(" " + std::to_string(waitingPhotos) + " of its photos"), std::string::npos) << text;
         ASSERT_TRUE(gui::pressButton(GetDlgItem(offer, button)));
@@ -171,8 +171,8 @@ protected:
                         continue;
                     std::string title = gui::windowText(window);
                     if (title != "Album Size Warning") {
-                        other = title + ": " + gui::windowText(GetDlgItem(window, 0xFFFF)) +
-                                gui::windowText(GetDlgItem(window, 1009));
+                        other = title + ": " + gui::windowText(GetDlgItem(window, gui::MessageBoxTextId)) +
+                                gui::windowText(GetDlgItem(window, IDC_ERROR_DETAILS));
                         return true;
                     }
                     gui::pressButton(GetDlgItem(window, IDOK));
@@ -217,7 +217,7 @@ protected:
             return {};
         }
         stopwatch.print();
-        return gui::windowText(GetDlgItem(prompt, 1009));
+        return gui::windowText(GetDlgItem(prompt, IDC_ERROR_DETAILS));
     }
 
     void selectRow(int row) {
@@ -429,7 +429,7 @@ TEST_F(InterruptedUpdateTest, AnUpdateEndedWithEveryPhotoInTheWorkFolderIsFinish
     HWND stopped = program.waitForWindow("Update Stopped", 120s);
     ASSERT_TRUE(stopped) << leftovers();
     movingOut.print();
-    std::string text = gui::windowText(GetDlgItem(stopped, 0xFFFF));
+    std::string text = gui::windowText(GetDlgItem(stopped, gui::MessageBoxTextId));
     EXPECT_NE(text.find("could not write its journal"), std::string::npos) << text;
     EXPECT_EQ(photosIn(albumFolder(1)), 0) << leftovers();
     EXPECT_EQ(photosIn(workFolder()), PhotoCount) << leftovers();

@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, HelpContentsOpensTheHelpFileAndReportsItMissing) {
     gui::pressKey(mainWindow(), VK_F1);
     HWND box = program.waitForWindow("Error Opening Help File", 10s);
     ASSERT_TRUE(box) << "no message about the help file";
-    EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)),
+    EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)),
               "The program help file was either not found, or\ncannot be opened. The expected file path is:\n\n" +
                   helpPath);
     EXPECT_TRUE(gui::pressButton(GetDlgItem(box, IDOK)));

@@ -37,14 +37,14 @@ protected:
         ProgramTest::TearDown();
     }
     std::vector<std::string> familyRows(HWND dialog) const {
-        return gui::listRows(program.process(), GetDlgItem(dialog, 1001), 3);
+        return gui::listRows(program.process(), GetDlgItem(dialog, IDC_OPEN_FAMILIES), 3);
     }
     bool openEnabled(HWND dialog, bool enabled) const {
         return gui::waitFor([&] { return (IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE) == enabled; }, 3s);
     }
     // Clicks the row of the family list, by its index.
     void clickFamily(HWND dialog, int row) {
-        gui::clickAt(gui::listItemCentre(program.process(), GetDlgItem(dialog, 1001), row));
+        gui::clickAt(gui::listItemCentre(program.process(), GetDlgItem(dialog, IDC_OPEN_FAMILIES), row));
     }
 };
 
@@ -59,8 +59,8 @@ TEST_F(OpenAlbumTest, DialogListsTheFamiliesOfTheChosenNeighborhoodAndOpensTheCl
     ASSERT_TRUE(startProgram());
     HWND dialog = program.waitForWindow("Open Photo Album", 10s);
     ASSERT_TRUE(dialog);
-    HWND box = GetDlgItem(dialog, 1000);
-    HWND families = GetDlgItem(dialog, 1001);
+    HWND box = GetDlgItem(dialog, IDC_OPEN_NEIGHBORHOOD);
+    HWND families = GetDlgItem(dialog, IDC_OPEN_FAMILIES);
     EXPECT_EQ(gui::comboItems(box), (std::vector<std::string>{"01", "02", "10"}));
     EXPECT_EQ(gui::comboSelectedText(box), "01");
 
@@ -100,9 +100,9 @@ TEST_F(OpenAlbumTest, DialogListsTheFamiliesOfTheChosenNeighborhoodAndOpensTheCl
     gui::pressKey(mainWindow(), 'O', {VK_CONTROL});
     dialog = program.waitForWindow("Open Photo Album", 5s);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(gui::comboSelectedText(GetDlgItem(dialog, 1000)), "02");
+    EXPECT_EQ(gui::comboSelectedText(GetDlgItem(dialog, IDC_OPEN_NEIGHBORHOOD)), "02");
     ASSERT_EQ(familyRows(dialog), FamiliesOf02);
-    POINT brandt = gui::listItemCentre(program.process(), GetDlgItem(dialog, 1001), 0);
+    POINT brandt = gui::listItemCentre(program.process(), GetDlgItem(dialog, IDC_OPEN_FAMILIES), 0);
     gui::clickAt(brandt);
     gui::clickAt(brandt);
     ASSERT_TRUE(gui::waitFor([&] { return !IsWindow(dialog); }, 5s)) << "a double-click did not open the family";
@@ -123,13 +123,13 @@ TEST_F(OpenAlbumTest, FamiliesWithoutNeighborhoodDataAreMarkedAndCannotBeOpened)
     gui::pressKey(mainWindow(), 'O', {VK_CONTROL});
     HWND dialog = program.waitForWindow("Open Photo Album", 5s);
     ASSERT_TRUE(dialog);
-    HWND box = GetDlgItem(dialog, 1000);
-    HWND families = GetDlgItem(dialog, 1001);
+    HWND box = GetDlgItem(dialog, IDC_OPEN_NEIGHBORHOOD);
+    HWND families = GetDlgItem(dialog, IDC_OPEN_FAMILIES);
 
     ASSERT_TRUE(gui::chooseComboItem(box, "02"));
     HWND message = program.waitForWindow("Data Reading Error", 5s);
     ASSERT_TRUE(message) << "no Data Reading Error";
-    EXPECT_EQ(gui::windowText(GetDlgItem(message, 0xFFFF)), DataReadingErrorText);
+    EXPECT_EQ(gui::windowText(GetDlgItem(message, gui::MessageBoxTextId)), DataReadingErrorText);
     EXPECT_EQ(GetWindow(message, GW_OWNER), dialog);
     EXPECT_EQ(GetDlgItem(message, IDCANCEL), nullptr) << "only OK";
     gui::pressButton(GetDlgItem(message, IDOK));
@@ -230,7 +230,7 @@ TEST_F(SampleGameTest, ASecondCopyIsRefusedTheAlbumTheFirstHoldsUntilTheFirstEnd
     ASSERT_TRUE(openInSecond());
     HWND refusal = second.waitForWindow("Album Already Open", 5s);
     ASSERT_TRUE(refusal) << "the second copy opened an album the first holds";
-    EXPECT_NE(gui::windowText(GetDlgItem(refusal, 0xFFFF)).find("already open in another copy of Velmora"),
+    EXPECT_NE(gui::windowText(GetDlgItem(refusal, gui::MessageBoxTextId)).find("already open in another copy of Velmora"),
               std::string::npos);
     ASSERT_TRUE(gui::pressButton(GetDlgItem(refusal, IDOK)));
     EXPECT_NE(gui::windowText(secondFrame), "Velmora - Smith Family Photo Album");

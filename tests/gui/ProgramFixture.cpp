@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "PressButton.h"
+#include "framework/FrameworkIds.h"
 #include "res/resource.h"
 
 namespace {
@@ -163,8 +164,14 @@ HWND ProgramTest::startProgram() {
     return frame;
 }
 
+// Another window of the program (a browser window it has just opened) may come to the front while
+// the menu opens and close it again: the menu is opened until it stays open for the X.
 void ProgramTest::exitThroughMenu() {
-    gui::pressKey(frame, 'F', {VK_MENU});
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        gui::pressKey(frame, 'F', {VK_MENU});
+        if (gui::waitFor([&] { return program.inMenu(); }, 2s) && GetForegroundWindow() == frame)
+            break;
+    }
     gui::pressKey(frame, 'X');
 }
 
@@ -225,7 +232,7 @@ HWND ProgramTest::statusBar() const { return FindWindowExA(frame, nullptr, "msct
 
 HWND ProgramTest::toolBar() const { return FindWindowExA(frame, nullptr, "ToolbarWindow32", nullptr); }
 
-HWND ProgramTest::viewControl(int id) const { return GetDlgItem(GetDlgItem(frame, 0xE900), id); }
+HWND ProgramTest::viewControl(int id) const { return GetDlgItem(GetDlgItem(frame, fw::FirstPaneId), id); }
 
 HWND ProgramTest::albumList() const { return viewControl(IDC_ALBUM_LIST); }
 
@@ -241,8 +248,8 @@ std::string ProgramTest::albumFolder(int neighborhood) const {
 
 bool ProgramTest::openFamilyIn(const gui::RunningProgram& copy, HWND openDialog, const std::string& neighborhood,
                                const std::string& name, const std::string& lot) {
-    HWND box = GetDlgItem(openDialog, 1000);
-    HWND families = GetDlgItem(openDialog, 1001);
+    HWND box = GetDlgItem(openDialog, IDC_OPEN_NEIGHBORHOOD);
+    HWND families = GetDlgItem(openDialog, IDC_OPEN_FAMILIES);
     if (gui::comboSelectedText(box) != neighborhood && !gui::chooseComboItem(box, neighborhood)) {
         ADD_FAILURE() << "no neighborhood " << neighborhood;
         return false;

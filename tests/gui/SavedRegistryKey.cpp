@@ -52,8 +52,8 @@ void writeTree(HKEY key, const Tree& tree, REGSAM view) {
 }
 }  // namespace
 
-SavedRegistryKey::SavedRegistryKey(HKEY root, std::string path, REGSAM view)
-    : root(root), path(std::move(path)), view(view) {
+SavedRegistryKey::SavedRegistryKey(HKEY hive, std::string keyPath, REGSAM registryView)
+    : root(hive), path(std::move(keyPath)), view(registryView) {
     HKEY key = nullptr;
     existed = RegOpenKeyExA(root, this->path.c_str(), 0, KEY_READ | view, &key) == ERROR_SUCCESS;
     if (existed) {

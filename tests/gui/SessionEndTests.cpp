@@ -71,7 +71,7 @@ TEST_F(SessionEndTest, EndingTheSessionOverChangesAsksAndNoKeepsItRunning) {
         std::future<int> reply = askToEndSession(mainWindow());
         HWND box = program.waitForWindow("Discard Changes?", 10s);
         ASSERT_TRUE(box) << "the end of the session did not ask";
-        EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)), DiscardText);
+        EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)), DiscardText);
         EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr) << "only Yes and No";
         ASSERT_TRUE(gui::pressButton(GetDlgItem(box, answer.button)));
         EXPECT_EQ(reply.get(), answer.toWindows);

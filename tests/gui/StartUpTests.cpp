@@ -72,7 +72,7 @@ TEST_F(ProgramTest, LogThatCannotBeCreatedIsReportedAndLoggingIsSwitchedOff) {
     ASSERT_TRUE(program.start(exePath));
     HWND box = program.waitForWindow("Log Creation Error", 20s);
     ASSERT_TRUE(box) << "no message about the log";
-    EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)), "The event log failed to be created. Logging will be disabled.");
+    EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)), "The event log failed to be created. Logging will be disabled.");
     ASSERT_TRUE(gui::pressButton(GetDlgItem(box, IDOK)));
     ASSERT_TRUE(gui::waitFor([&] { return (frame = program.mainWindow()) != nullptr; }, 20s));
     EXPECT_EQ(program.windowTitled("Log Creation Error"), nullptr);

@@ -68,7 +68,7 @@ protected:
             return {};
         }
         EXPECT_EQ(GetWindow(prompt, GW_OWNER), mainWindow());
-        std::string details = gui::windowText(GetDlgItem(prompt, 1009));
+        std::string details = gui::windowText(GetDlgItem(prompt, IDC_ERROR_DETAILS));
         gui::pressButton(GetDlgItem(prompt, button));
         EXPECT_TRUE(gui::waitFor([&] { return !IsWindow(prompt); }, 5s));
         return details;
@@ -89,7 +89,7 @@ TEST_F(UpdateAlbumTest, UpdateRecyclesFlaggedPhotosAndRenumbersTheRestInListOrde
     gui::clickAt(gui::toolbarButtonCentre(program.process(), toolBar(), ID_FILE_UPDATE_ALBUM));
     HWND box = program.waitForWindow(ConfirmTitle, 5s);
     ASSERT_TRUE(box) << "the toolbar button did not ask";
-    EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)), ConfirmText);
+    EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)), ConfirmText);
     EXPECT_EQ(GetWindow(box, GW_OWNER), mainWindow());
     gui::pressButton(GetDlgItem(box, IDNO));
     ASSERT_TRUE(gui::waitFor([&] { return !IsWindow(box); }, 5s));
@@ -149,15 +149,18 @@ TEST_F(UpdateAlbumTest, UpdateRecyclesFlaggedPhotosAndRenumbersTheRestInListOrde
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n--- in ---\n" << log;
     }
 
-    // The selected photo went to the Recycle Bin: nothing is shown, and the photo that now has its
-    // number shows with its own caption when it is chosen.
-    EXPECT_EQ(gui::windowText(viewControl(IDC_PREVIEW_LABEL)), "");
-    clickRow(4);
+    // The selected photo went to the Recycle Bin: the photo that took its place in the list is
+    // selected and shown with its own caption, and the keyboard goes on in the album list.
+    EXPECT_EQ(gui::selectedListItem(albumList()), 4);
     EXPECT_TRUE(gui::waitFor(
         [&] { return gui::windowText(viewControl(IDC_CAPTION)) == storedCaption(samplePhoto("Smith_2_0006.txt")); },
         3s))
         << gui::windowText(viewControl(IDC_CAPTION));
     EXPECT_EQ(gui::windowText(viewControl(IDC_PREVIEW_LABEL)), "Current Preview Image: Smith_2_0004.jpg");
+    EXPECT_EQ(gui::focusedWindow(program.threadId()), albumList());
+    gui::pressKey(mainWindow(), VK_UP);
+    EXPECT_TRUE(gui::waitFor([&] { return gui::selectedListItem(albumList()) == 3; }, 3s))
+        << "Up did not reach the album list";
 
     // The update applied every change: closing asks nothing.
     gui::pressKey(mainWindow(), VK_F4, {VK_MENU});
@@ -182,7 +185,7 @@ TEST_F(UpdateAlbumTest, FailedRecyclingIsPutToTheUserWithTheProgramErrorPrompt) 
         const char* name;
         const char* asked;
         std::vector<int> imagesAfter;
-    } stops[] = {{IDCANCEL, "No", "0001", {1, 0, 0, 0, 0, 1, 1}}, {1010, "No to All", "0002", {1, 0, 0, 0, 1, 1}}};
+    } stops[] = {{IDCANCEL, "No", "0001", {1, 0, 0, 0, 0, 1, 1}}, {IDC_ERROR_NO_TO_ALL, "No to All", "0002", {1, 0, 0, 0, 1, 1}}};
     for (const auto& stop : stops) {
         SCOPED_TRACE(stop.name);
         updateWithShortcut();
@@ -207,7 +210,7 @@ TEST_F(UpdateAlbumTest, FailedRecyclingIsPutToTheUserWithTheProgramErrorPrompt) 
     gui::typeText(mainWindow(), " and more");
     updateWithShortcut();
     EXPECT_NE(answerPrompt(IDOK).find("\r\n0003\r\n"), std::string::npos);
-    EXPECT_NE(answerPrompt(1011).find("\r\n0004\r\n"), std::string::npos);
+    EXPECT_NE(answerPrompt(IDC_ERROR_YES_TO_ALL).find("\r\n0004\r\n"), std::string::npos);
     ASSERT_TRUE(gui::waitFor([&] { return gui::listItemCount(albumList()) == 3 && statusText(0) == "Ready"; }, 20s))
         << "row 0005 was asked about after Yes to All, or the update stopped";
     EXPECT_EQ(program.windowTitled("Program Error"), nullptr);
@@ -267,7 +270,7 @@ TEST_F(UpdateAlbumTest, AnUpdateStoppedMidwayIsFinishedWhenTheAlbumIsOpenedAgain
     ASSERT_TRUE(openFamily(openDialog, "01", "Smith", "20"));
     HWND offer = program.waitForWindow("Interrupted Update", 10s);
     ASSERT_TRUE(offer) << "no offer to finish the update";
-    EXPECT_NE(gui::windowText(GetDlgItem(offer, 0xFFFF)).find("Do you want to finish that update now?"),
+    EXPECT_NE(gui::windowText(GetDlgItem(offer, gui::MessageBoxTextId)).find("Do you want to finish that update now?"),
               std::string::npos);
     ASSERT_TRUE(gui::pressButton(GetDlgItem(offer, IDYES)));
     ASSERT_TRUE(gui::waitFor([&] { return gui::windowText(mainWindow()) == "Velmora - Smith Family Photo Album"; }, 10s));

@@ -97,8 +97,8 @@ std::string unixPathOf(const std::string& windowsPath) {
 // One registry value set for the length of a test, and put back as it was afterwards.
 class RegistryValueOverride {
 public:
-    RegistryValueOverride(HKEY root, std::string key, std::string name)
-        : root(root), key(std::move(key)), name(std::move(name)) {
+    RegistryValueOverride(HKEY hive, std::string keyPath, std::string valueName)
+        : root(hive), key(std::move(keyPath)), name(std::move(valueName)) {
         HKEY opened = nullptr;
         if (RegOpenKeyExA(root, this->key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
             return;
@@ -185,7 +185,7 @@ TEST_F(ViewHtmlPagesTest, ScrapbookOpensInABrowserWindowTheProgramKeepsTrackOf) 
     HWND box = program.waitForWindow("File Not Found", 5s);
     ASSERT_TRUE(box) << "F12 without a scrapbook showed no message";
     EXPECT_EQ(GetWindow(box, GW_OWNER), mainWindow());
-    EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)), PageNotFoundText);
+    EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)), PageNotFoundText);
     EXPECT_TRUE(gui::pressButton(GetDlgItem(box, IDOK)));
     gui::pause(500ms);
     EXPECT_TRUE(browserWindows().empty()) << "a browser window opened without a scrapbook";
@@ -225,7 +225,11 @@ TEST_F(ViewHtmlPagesTest, ScrapbookOpensInABrowserWindowTheProgramKeepsTrackOf) 
     EXPECT_TRUE(browserWindowsGone()) << "opening an album left the browser window open";
     EXPECT_TRUE(viewHtmlBecomes(true));
 
-    ASSERT_TRUE(openBrowserWithF12());
+    HWND last = openBrowserWithF12();
+    ASSERT_TRUE(last);
+    // The window comes to the front once it shows the page; leaving the program waits for that, as
+    // a player would see the page before going back to the program.
+    gui::waitFor([&] { return GetForegroundWindow() == last; }, 5s);
     exitThroughMenu();
     EXPECT_EQ(program.waitForExit(10s), 0);
     EXPECT_TRUE(browserWindowsGone()) << "leaving the program left the browser window open";
@@ -263,7 +267,7 @@ TEST_F(ViewHtmlPagesTest, WithoutTheBrowserObjectTheDefaultBrowserShowsThePage) 
     gui::pressKey(mainWindow(), VK_F12);
     HWND box = program.waitForWindow("Cannot Open Web Page", 10s);
     ASSERT_TRUE(box) << "the failed shell open was not reported";
-    EXPECT_EQ(gui::windowText(GetDlgItem(box, 0xFFFF)),
+    EXPECT_EQ(gui::windowText(GetDlgItem(box, gui::MessageBoxTextId)),
               "The main photo album web page (scrapbook1.html)\ncould not be opened in a web browser. The page "
               "is:\n\n" +
                   scrapbookPage());

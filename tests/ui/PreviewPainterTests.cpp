@@ -1,4 +1,4 @@
-#include "ui/PreviewPainter.h"
+#include "ui/PreviewPainter_win.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ void fill(PreviewImage& image, int width, int height, int channels, const uint8_
 // A 32-bit top-down memory bitmap the painter draws into, read back pixel by pixel.
 class Canvas {
 public:
-    Canvas(int width, int height) : width(width) {
+    Canvas(int canvasWidth, int height) : width(canvasWidth) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = width;

@@ -1,4 +1,4 @@
-#include "web/BrowserEventSink.h"
+#include "web/BrowserEventSink_win.h"
 
 #include <exdisp.h>
 
@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "web/BrowserAutomation.h"
-#include "web/ComPtr.h"
+#include "web/BrowserAutomation_win.h"
+#include "web/ComPtr_win.h"
 
 namespace {
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Small operations on the list views of the main form and the dialogs.
+
+// One column with this heading, centred, as wide as the list less a vertical scroll bar, and
+// selection of whole rows: the album list and the two lists of Import Photos.
+void setUpSingleColumnList(HWND list, const char* heading);
+
+int listItemCount(HWND list);
+// Inserts an item with this text; a sorted list places it itself. Its index, or -1.
+int insertListItem(HWND list, const std::string& text);
+std::string listItemText(HWND list, int index);
+// The first item whose text equals text byte for byte, or -1.
+int findListItem(HWND list, const std::string& text);
+// Selects and focuses the item and scrolls it into view.
+void selectListItem(HWND list, int index);
+// The selected item, or -1.
+int selectedListItem(HWND list);
+// The item under the position of the message being handled (its icon, label or state icon), or -1.
+int listItemAtMessagePos(HWND list);
