@@ -68,7 +68,7 @@ void CDialog::runModalLoop() {
             PostQuitMessage(int(message.wParam));
             break;
         }
-        if (!IsDialogMessageA(hwnd, &message)) {
+        if (!preTranslateMessage(message) && !IsDialogMessageA(hwnd, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }

@@ -26,6 +26,9 @@ protected:
     void onCancel() override { endDialog(IDCANCEL); }
     // Called whenever the modal loop has emptied its queue.
     virtual void onIdleUpdate() {}
+    // A message of the dialog's thread before the dialog's keyboard navigation sees it (Return is
+    // the default button's there). True when the dialog used it.
+    virtual bool preTranslateMessage(const MSG& /*message*/) { return false; }
 
 private:
     void runModalLoop();

@@ -10,6 +10,7 @@ const char WebSiteTarget[] = "https://hollowmere.example";
 CAboutDialog::CAboutDialog() : fw::CDialog(IDD_ABOUTBOX) {}
 
 // A visited link keeps the link colour, the active colour never shows, and hovering turns it red.
+// The box opens with OK in the focus, so that Return closes it; Tab goes on to the links.
 bool CAboutDialog::onInitDialog() {
     fw::CDialog::onInitDialog();
     mailLink.subclassDlgItem(IDC_ABOUT_MAIL_LINK, hwnd);
@@ -19,7 +20,8 @@ bool CAboutDialog::onInitDialog() {
         link->changeLinkStyle(0, CHyperLink::LinkHoverColor | CHyperLink::LinkNoActiveColor, true);
         CHyperLink::setLinkColors(RGB(0, 0, 255), RGB(64, 128, 128), RGB(0, 0, 255), RGB(255, 0, 0));
     }
-    return true;
+    SetFocus(item(IDOK));
+    return false;
 }
 
 // The static controls ask the dialog for their colours; the links answer for themselves.

@@ -84,7 +84,7 @@ void CImportPhotosDialog::OnAvailablePhotoChanged(const NMLISTVIEW& change) {
     UpdateWindow(hwnd);
 }
 
-// A photo is collected once: a second time changes nothing.
+// A photo is collected once: a second time only selects it again in Selected Photos.
 void CImportPhotosDialog::collectAvailablePhoto(int item) {
     if (item < 0)
         return;
@@ -93,7 +93,7 @@ void CImportPhotosDialog::collectAvailablePhoto(int item) {
     if (collected < 0)
         collected = insertListItem(selectedList, path);
     if (collected >= 0)
-        SendMessageA(selectedList, LVM_ENSUREVISIBLE, WPARAM(collected), FALSE);
+        selectListItem(selectedList, collected);
 }
 
 // The next photo of the list takes the selection, so that Delete can go on removing.
@@ -124,13 +124,16 @@ void CImportPhotosDialog::onIdleUpdate() {
 }
 
 // Return in Available Photos collects the selected photo, as a double click does: the player is
-// choosing photos there, not importing yet. Elsewhere it presses Import, which with nothing
-// collected (the button is disabled, but Return still arrives) leaves the dialog open.
+// choosing photos there, not importing yet. Elsewhere it presses Import.
+bool CImportPhotosDialog::preTranslateMessage(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || message.hwnd != availableList)
+        return false;
+    collectAvailablePhoto(selectedListItem(availableList));
+    return true;
+}
+
+// With nothing collected there is nothing to import, and the dialog stays open.
 void CImportPhotosDialog::onOk() {
-    if (GetFocus() == availableList) {
-        collectAvailablePhoto(selectedListItem(availableList));
-        return;
-    }
     int count = listItemCount(selectedList);
     if (count == 0)
         return;

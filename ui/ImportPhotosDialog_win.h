@@ -31,6 +31,7 @@ protected:
     bool onControlCommand(int id, int code, HWND control) override;
     bool onNotify(NMHDR& header, LRESULT& result) override;
     void onIdleUpdate() override;
+    bool preTranslateMessage(const MSG& message) override;
     INT_PTR handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

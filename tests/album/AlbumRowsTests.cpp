@@ -1,6 +1,8 @@
+#include "album/AlbumRows.h"
+
 #include <gtest/gtest.h>
 
-#include "album/AlbumRows.h"
+#include <new>
 
 namespace {
 AlbumRows rowsOf(std::initializer_list<const char*> baseNames) {
@@ -74,4 +76,28 @@ TEST(AlbumRows, ObserverHearsEveryChange) {
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"change 0", "change 1", "change 1", "remove 0",
                                                           "insert 1", "reset"}));
     EXPECT_TRUE(rows.empty());
+}
+
+// A window remembers the photo it shows by its id. A photo made where one that went had lived is
+// another photo all the same, and a row keeps its photo's id through moves and renumbering.
+TEST(AlbumRows, APhotoIsKnownByItsIdWhereverItsMemoryAndRowAre) {
+    alignas(PhotoEntry) unsigned char storage[sizeof(PhotoEntry)];
+    auto* shown = new (storage) PhotoEntry("Smith_2_0000", "shown");
+    std::uint64_t shownId = shown->id();
+    shown->~PhotoEntry();
+    auto* next = new (storage) PhotoEntry("Smith_2_0000", "shown");
+    EXPECT_NE(next->id(), shownId) << "the photo in the same memory passed for the one shown";
+    EXPECT_NE(next->id(), 0u);
+    next->~PhotoEntry();
+
+    AlbumRows rows;
+    for (const char* name : {"Smith_2_0000", "Smith_2_0001", "Smith_2_0002"})
+        rows.append(photoNumberOf(name), RowKept, std::make_unique<PhotoEntry>(name, ""));
+    std::uint64_t first = rows.entry(0)->id();
+    rows.swapRows(0, 2);
+    EXPECT_EQ(rows.indexOf(first), 2);
+    rows.setPlace(2, {PhotoFolder::Album, "Smith_2_0007"});
+    EXPECT_EQ(rows.indexOf(first), 2);
+    rows.remove(2);
+    EXPECT_EQ(rows.indexOf(first), -1);
 }

@@ -362,3 +362,40 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
 
     ASSERT_TRUE(gui::pressButton(GetDlgItem(about, IDOK)));
 }
+
+// The links take the keyboard focus with Tab after OK, which has it when the box opens; the space
+// bar or Return opens the focused link's target, and Return on OK closes the box.
+TEST_F(AboutBoxTest, TheKeyboardReachesAndOpensTheLinks) {
+    ASSERT_TRUE(startProgram());
+    HWND about = openAbout();
+    ASSERT_TRUE(about) << "Help, About did not open the About box";
+    ASSERT_TRUE(comesToRest(about));
+    HWND ok = GetDlgItem(about, IDOK);
+    auto focusIs = [&](HWND control) {
+        return gui::waitFor([&] { return gui::focusedWindow(program.threadId()) == control; }, 3s);
+    };
+    EXPECT_TRUE(focusIs(ok));
+    const struct Step {
+        const char* name;
+        int link;
+        WORD key;
+        const char* target;
+    } steps[] = {
+        {"Tab, space bar", IDC_ABOUT_MAIL_LINK, VK_SPACE, "mailto:support@hollowmere.example"},
+        {"Tab, Return", IDC_ABOUT_SITE_LINK, VK_RETURN, "https://hollowmere.example/"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        std::size_t before = opened().size();
+        gui::pressKey(about, VK_TAB);
+        ASSERT_TRUE(focusIs(GetDlgItem(about, step.link))) << "Tab did not reach the link";
+        gui::pressKey(about, step.key);
+        ASSERT_TRUE(waitForOpened(before + 1)) << "the key opened nothing";
+        EXPECT_EQ(opened().back(), step.target);
+        EXPECT_TRUE(IsWindow(about)) << "the key closed the box";
+    }
+    gui::pressKey(about, VK_TAB);
+    ASSERT_TRUE(focusIs(ok));
+    gui::pressKey(about, VK_RETURN);
+    EXPECT_TRUE(gui::waitFor([&] { return !IsWindow(about); }, 3s)) << "Return on OK kept the box open";
+}

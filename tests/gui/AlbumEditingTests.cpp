@@ -386,3 +386,48 @@ TEST_F(AlbumEditingTest, PhotoThatCannotBeDecodedBlanksThePreviewAndCannotBeDrag
     dragRow(3, rowCentre(0));
     EXPECT_TRUE(gui::waitFor([&] { return rows().front() == "0003"; }, 3s)) << "a good photo drags again";
 }
+
+// While a row is dragged, the commands leave the list alone: Move Down from the keyboard would
+// move the photo under the drag, and the drop would then move whatever photo sat where the drag
+// began. Esc ends the drag where it began; releasing the button afterwards drops nothing, and the
+// commands work again.
+TEST_F(AlbumEditingTest, ADragHoldsTheCommandsBackAndEscEndsIt) {
+    ASSERT_NO_FATAL_FAILURE(openDubois());
+    clickRow(1);
+    ASSERT_TRUE(previewNames("0001"));
+    // Long enough that the press that starts the drag is no double click.
+    gui::pause(1s);
+    gui::bringToFront(mainWindow());
+    gui::beginMouseDrag(rowCentre(1), rowCentre(4));
+    ASSERT_TRUE(gui::waitFor([&] { return highlightedRows() == std::vector<int>{4}; }, 3s))
+        << testing::PrintToString(highlightedRows());
+    gui::pressKey(mainWindow(), VK_DOWN, {VK_CONTROL});
+    gui::pause(300ms);
+    EXPECT_EQ(rows(), DuboisRows) << "Move Down ran in the middle of the drag";
+
+    gui::pressKey(mainWindow(), VK_ESCAPE);
+    EXPECT_TRUE(gui::waitFor([&] { return highlightedRows().empty(); }, 3s))
+        << testing::PrintToString(highlightedRows());
+    gui::mouseButtonUp(rowCentre(4));
+    gui::pause(300ms);
+    EXPECT_EQ(rows(), DuboisRows) << "the row was dropped after Esc";
+    EXPECT_EQ(label(), labelOf("0001"));
+
+    gui::pressKey(mainWindow(), VK_DOWN, {VK_CONTROL});
+    EXPECT_TRUE(gui::waitFor([&] { return rows()[2] == "0001"; }, 3s)) << "Move Down stayed held back";
+    gui::pressKey(mainWindow(), VK_UP, {VK_CONTROL});
+    EXPECT_TRUE(gui::waitFor([&] { return rows() == DuboisRows; }, 3s));
+}
+
+// The file name above the preview is shown as it is, "&" included: a static text would otherwise
+// take it for the mark of an underlined letter and drop it.
+TEST_F(AlbumEditingTest, APhotoNameWithAnAmpersandIsShownAsItIs) {
+    fs::copy_file(albumFolder() + "\\Dubois_4_0003.jpg", albumFolder() + "\\Tom & Jo Dubois_4_0009.jpg");
+    ASSERT_NO_FATAL_FAILURE(openDubois());
+    ASSERT_EQ(rows().back(), "0009");
+    clickRow(int(rows().size()) - 1);
+    ASSERT_TRUE(gui::waitFor([&] { return label() == "Current Preview Image: Tom & Jo Dubois_4_0009.jpg"; }, 5s))
+        << label();
+    EXPECT_TRUE(GetWindowLongA(viewControl(IDC_PREVIEW_LABEL), GWL_STYLE) & SS_NOPREFIX)
+        << "the label draws \"& \" as an underlined blank";
+}

@@ -199,6 +199,11 @@ TEST_F(GameFolderTest, ChoosingAnotherInstallationClosesTheAlbumAndWinsOverTheKe
     ASSERT_TRUE(gui::pressButton(GetDlgItem(dialog, IDCANCEL)));
     EXPECT_EQ(gui::windowText(mainWindow()), "Velmora");
     EXPECT_TRUE(albumRows().empty());
+    // The caption box had the focus, and is disabled without a photo: the keyboard goes on in a
+    // control that can take it.
+    EXPECT_FALSE(IsWindowEnabled(captionBox));
+    EXPECT_TRUE(gui::waitFor([&] { return gui::focusedWindow(program.threadId()) == albumList(); }, 3s))
+        << "the focus went to " << gui::focusedWindow(program.threadId());
 
     exitThroughMenu();
     ASSERT_EQ(program.waitForExit(10s), 0);

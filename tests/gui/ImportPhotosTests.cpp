@@ -32,9 +32,8 @@ protected:
 
 // The Smith family (ID 2) of neighborhood 1 takes two photos of neighborhood 2: the dialog hides
 // the family's own photos only in its own neighborhood, collects a photo once however often it is
-// double-clicked, ignores Enter while nothing is collected, opens its help topic, reports a missing
-// help file and stays open; Import copies the files under the numbers after the last photo and
-// appends their rows.
+// double-clicked, opens its help topic, reports a missing help file and stays open; Import copies the
+// files under the numbers after the last photo and appends their rows, the first of them selected.
 TEST_F(ImportPhotosTest, PhotosOfAnotherNeighborhoodAreCopiedAndAppendedAfterTheLastPhoto) {
     useSampleGame();
     writeSetting("Show Open", 0);
@@ -59,10 +58,6 @@ TEST_F(ImportPhotosTest, PhotosOfAnotherNeighborhoodAreCopiedAndAppendedAfterThe
     EXPECT_FALSE(listHas(available, "Smith_7_0000_thumb"));
     EXPECT_EQ(gui::selectedListItem(available), 0);
     EXPECT_FALSE(IsWindowEnabled(importButton));
-    // Enter with nothing collected imports nothing and keeps the dialog.
-    gui::pressKey(dialog, VK_RETURN);
-    gui::pause(500ms);
-    ASSERT_TRUE(IsWindow(dialog)) << "Enter ended the dialog without photos";
 
     ASSERT_TRUE(gui::chooseComboItem(box, "02"));
     ASSERT_TRUE(gui::waitFor([&] { return listHas(available, "Okafor_6_0001"); }, 3s));
@@ -103,6 +98,7 @@ TEST_F(ImportPhotosTest, PhotosOfAnotherNeighborhoodAreCopiedAndAppendedAfterThe
     EXPECT_TRUE(gui::waitFor([&] { return albumRows() == expected; }, 5s)) << albumRows().size();
     EXPECT_TRUE(gui::waitFor([&] { return statusText(1) == "\t\t10 Photos"; }, 3s)) << statusText(1);
     EXPECT_EQ(statusText(0), "Ready");
+    EXPECT_EQ(gui::selectedListItem(albumList()), 8) << "the first photo imported is not selected";
 
     const std::pair<const char*, const char*> copies[] = {{"Brandt_1_0002", "Smith_2_0008"},
                                                           {"Okafor_6_0001", "Smith_2_0009"}};
@@ -160,4 +156,53 @@ TEST_F(ImportPhotosTest, EmptyListStartsWithTheNeighborhoodBoxInFocus) {
     ASSERT_TRUE(gui::pressButton(GetDlgItem(dialog, IDCANCEL)));
     exitThroughMenu();
     EXPECT_EQ(program.waitForExit(10s), 0);
+}
+
+// The keyboard collects photos as well as the mouse: Return in Available Photos adds the selected
+// photo and keeps the dialog open, Delete in Selected Photos takes one out again, Return on Import
+// imports. Return elsewhere with nothing collected imports nothing. The photo imported comes into
+// view selected, and the keyboard goes on in the album list.
+TEST_F(ImportPhotosTest, TheKeyboardCollectsAndDropsPhotos) {
+    useSampleGame();
+    writeSetting("Show Open", 0);
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(openAlbumWithShortcut("01", "Smith", "20"));
+    gui::pressKey(mainWindow(), 'I', {VK_CONTROL});
+    HWND dialog = program.waitForWindow("Import Photos", 5s);
+    ASSERT_TRUE(dialog) << "Ctrl+I did not open the dialog";
+    HWND available = GetDlgItem(dialog, IDC_IMPORT_AVAILABLE);
+    HWND selected = GetDlgItem(dialog, IDC_IMPORT_SELECTED);
+    const std::vector<std::string> offered = listTexts(available);
+    ASSERT_GE(offered.size(), 2u);
+    auto pathOf = [](const std::string& baseName) { return "UserData\\PhotoAlbum\\" + baseName; };
+
+    gui::pressKey(dialog, VK_TAB, {VK_SHIFT});  // to the neighborhood box
+    gui::pressKey(dialog, VK_RETURN);
+    gui::pause(500ms);
+    ASSERT_TRUE(IsWindow(dialog)) << "Return ended the dialog without photos";
+    EXPECT_EQ(gui::listItemCount(selected), 0);
+
+    gui::pressKey(dialog, VK_TAB);  // back to Available Photos, its first photo selected
+    gui::pressKey(dialog, VK_RETURN);
+    ASSERT_TRUE(gui::waitFor([&] { return listTexts(selected) == std::vector{pathOf(offered[0])}; }, 3s))
+        << "Return did not collect the selected photo";
+    ASSERT_TRUE(IsWindow(dialog)) << "Return imported at once";
+    gui::pressKey(dialog, VK_DOWN);
+    gui::pressKey(dialog, VK_RETURN);
+    gui::pressKey(dialog, VK_RETURN);
+    const std::vector<std::string> both = {pathOf(offered[0]), pathOf(offered[1])};
+    ASSERT_TRUE(gui::waitFor([&] { return listTexts(selected) == both; }, 3s)) << listTexts(selected).size();
+
+    gui::pressKey(dialog, VK_TAB);  // to Selected Photos, the photo collected last selected
+    gui::pressKey(dialog, VK_DELETE);
+    ASSERT_TRUE(gui::waitFor([&] { return listTexts(selected) == std::vector{pathOf(offered[0])}; }, 3s))
+        << "Delete did not take the photo out";
+
+    gui::pressKey(dialog, VK_TAB);  // to Import
+    gui::pressKey(dialog, VK_RETURN);
+    ASSERT_TRUE(gui::waitFor([&] { return !IsWindow(dialog); }, 5s)) << "Return on Import did not import";
+    EXPECT_TRUE(gui::waitFor([&] { return albumRows().size() == 9; }, 5s)) << albumRows().size();
+    EXPECT_EQ(gui::selectedListItem(albumList()), 8);
+    EXPECT_EQ(gui::focusedWindow(program.threadId()), albumList());
+    closeProgram();
 }

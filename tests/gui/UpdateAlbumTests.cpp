@@ -231,6 +231,37 @@ TEST_F(UpdateAlbumTest, FailedRecyclingIsPutToTheUserWithTheProgramErrorPrompt) 
         << log;
 }
 
+// The Program Error prompt waits for the player's answer: over its buttons the pointer is the
+// arrow, while over the main window, whose update waits for that answer, it stays the hourglass.
+TEST_F(UpdateAlbumTest, TheProgramErrorPromptShowsTheArrowOverItsButtons) {
+    ASSERT_TRUE(fs::remove(albumFile("Smith_2_0001.txt")));
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(openAlbumWithShortcut("01", "Smith", "20"));
+    flagRow(1);
+    updateWithShortcut();
+    HWND prompt = program.waitForWindow("Program Error", 10s);
+    ASSERT_TRUE(prompt) << "no Program Error prompt";
+    auto cursorAt = [](POINT screen) {
+        gui::moveMouseTo(screen);
+        gui::pause(300ms);
+        CURSORINFO shown{};
+        shown.cbSize = sizeof shown;
+        return GetCursorInfo(&shown) ? shown.hCursor : nullptr;
+    };
+    RECT promptBounds{};
+    GetWindowRect(prompt, &promptBounds);
+    RECT listBounds{};
+    GetWindowRect(albumList(), &listBounds);
+    // A point of the album list that the prompt does not cover.
+    POINT overList{(listBounds.left + listBounds.right) / 2, listBounds.bottom - 10};
+    ASSERT_FALSE(PtInRect(&promptBounds, overList));
+    HCURSOR busy = cursorAt(overList);
+    HCURSOR overButton = cursorAt(gui::centreOf(GetDlgItem(prompt, IDOK)));
+    EXPECT_NE(overButton, busy) << "the prompt shows the main window's hourglass over its buttons";
+    EXPECT_EQ(cursorAt(gui::centreOf(GetDlgItem(prompt, IDCANCEL))), overButton);
+    gui::pressButton(GetDlgItem(prompt, IDCANCEL));
+}
+
 // An update stopped in the move back (a photo is held open and the player answers No) leaves photos
 // in the work folder and the album marked changed, so closing asks. Started again and opened, the
 // program offers to finish that update; Yes brings every photo back under the number of its place.

@@ -235,6 +235,29 @@ TEST_F(ViewHtmlPagesTest, ScrapbookOpensInABrowserWindowTheProgramKeepsTrackOf) 
     EXPECT_TRUE(browserWindowsGone()) << "leaving the program left the browser window open";
 }
 
+// The main window's toolbar follows what happens while a dialog of the program is open: the player
+// closes the browser window with Program Options open, and View HTML Pages is enabled again at once,
+// not only when the dialog closes.
+TEST_F(ViewHtmlPagesTest, TheToolbarFollowsTheBrowserWhileADialogIsOpen) {
+    fs::create_directories(fs::path(scrapbookPage()).parent_path());
+    std::ofstream(scrapbookPage()) << "<html><body>Smith</body></html>\n";
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(openAlbumWithShortcut("01", "Smith", "20"));
+    HWND browser = openBrowserWithF12();
+    ASSERT_TRUE(browser) << "F12 opened no window of the browser object";
+    ASSERT_TRUE(viewHtmlBecomes(false));
+
+    gui::pressKey(mainWindow(), 'T', {VK_MENU});
+    gui::pressKey(mainWindow(), 'O');
+    HWND options = program.waitForWindow("Program Options", 5s);
+    ASSERT_TRUE(options) << "Tools, Options opened no dialog";
+    gui::pressKey(browser, VK_F4, {VK_MENU});
+    ASSERT_TRUE(browserWindowsGone()) << "Alt+F4 left the browser window open";
+    EXPECT_TRUE(viewHtmlBecomes(true)) << "the toolbar stood still while the dialog was open";
+    EXPECT_TRUE(IsWindow(options));
+    ASSERT_TRUE(gui::pressButton(GetDlgItem(options, IDCANCEL)));
+}
+
 // Where the browser object can't be made, F12 hands the page to the shell, which opens it by its
 // path in the default browser. Wine's browser launcher runs a script of the test that records what
 // it was asked to open. The program keeps no window, so the command stays enabled; when the shell
