@@ -37,10 +37,20 @@ public:
 protected:
     // Before the window exists.
     virtual void onPreCreate() {}
+    // The form scrolls when the frame can't show it whole (a large display scaling on a small
+    // screen): its size, its scroll bars and the mouse wheel. Views that handle messages of their
+    // own hand the rest on here.
+    INT_PTR handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void updateScrollBars();
+    void scrollBy(int bar, int code, int wheelDelta);
+    void scrollTo(POINT position);
+
     SIZE templateSize{};
     HWND focusedControl = nullptr;
+    // How far the form is scrolled: the form's point shown at the top left of the view.
+    POINT scrolled{};
 };
 
 }  // namespace fw

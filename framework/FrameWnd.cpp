@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "framework/App.h"
 #include "framework/FrameworkIds.h"
 #include "framework/Gdi.h"
@@ -90,7 +92,33 @@ void CFrameWnd::resizeToFitView() {
         int height = (window.bottom - window.top) + form.cy + barsHeight - client.bottom;
         SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    fitIntoWorkArea();
     recalcLayout();
+}
+
+// A window larger than the screen's work area (a large display scaling on a small screen) could
+// not be seen whole nor resized: it is cut to the work area, with room for the scroll bar the form
+// then shows, and moved into it.
+void CFrameWnd::fitIntoWorkArea() {
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    int areaWidth = area.right - area.left;
+    int areaHeight = area.bottom - area.top;
+    int width = window.right - window.left;
+    int height = window.bottom - window.top;
+    if (width <= areaWidth && height <= areaHeight && window.left >= area.left && window.top >= area.top &&
+        window.right <= area.right && window.bottom <= area.bottom)
+        return;
+    if (height > areaHeight) {
+        height = areaHeight;
+        width += GetSystemMetrics(SM_CXVSCROLL);
+    }
+    width = std::min(width, areaWidth);
+    int left = std::clamp(int(window.left), int(area.left), int(area.right) - width);
+    int top = std::clamp(int(window.top), int(area.top), int(area.bottom) - height);
+    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CFrameWnd::preTranslateMessage(MSG& message) {

@@ -25,7 +25,8 @@ public:
     void initialUpdate();
     // Places toolbar, view and status bar in the client area.
     void recalcLayout();
-    // Sizes the window so that its client area holds the form exactly.
+    // Sizes the window so that its client area holds the form exactly, or as much of it as the
+    // screen's work area has room for (the form scrolls then).
     void resizeToFitView();
 
     // Accelerators, then the view's keyboard navigation. True when the message was used.
@@ -73,6 +74,7 @@ private:
     // Whether a dialog or message box of the program is open.
     bool inModalWindow() const;
     void paintToolBarEdge();
+    void fitIntoWorkArea();
 
     std::unique_ptr<CFormView> formView;
     CToolBar bar;

@@ -1,6 +1,5 @@
 #pragma once
 #include <windows.h>
-#include <commctrl.h>
 
 namespace fw {
 
@@ -66,52 +65,6 @@ public:
 private:
     HDC dc;
     HGDIOBJ previous;
-};
-
-// Owns an image list unless a control has been given it for keeps.
-class ImageList {
-public:
-    ImageList() = default;
-    ImageList(const ImageList&) = delete;
-    ImageList& operator=(const ImageList&) = delete;
-    ~ImageList() { reset(); }
-
-    bool create(int width, int height, UINT flags, int initial, int grow) {
-        reset();
-        list = ImageList_Create(width, height, flags, initial, grow);
-        return list != nullptr;
-    }
-    // Adds a bitmap resource of the program, with the given colour as transparent.
-    bool addMaskedBitmap(int bitmapId, COLORREF mask) {
-        ScopedBitmap bitmap(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
-                                                            MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0,
-                                                            0, LR_CREATEDIBSECTION)));
-        return bitmap.get() && ImageList_AddMasked(list, bitmap.get(), mask) >= 0;
-    }
-    // Adds an icon resource of the program at the list's image size.
-    bool addIcon(int iconId, int size) {
-        HICON icon = static_cast<HICON>(
-            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size, 0));
-        if (!icon)
-            return false;
-        bool added = ImageList_AddIcon(list, icon) >= 0;
-        DestroyIcon(icon);
-        return added;
-    }
-    HIMAGELIST get() const { return list; }
-    // Takes over an image list made elsewhere (a list control's drag image).
-    void attach(HIMAGELIST made) {
-        reset();
-        list = made;
-    }
-    void reset() {
-        if (list)
-            ImageList_Destroy(list);
-        list = nullptr;
-    }
-
-private:
-    HIMAGELIST list = nullptr;
 };
 
 }  // namespace fw

@@ -1,10 +1,14 @@
 #include "framework/ToolBar.h"
 
+#include "framework/Dpi.h"
 #include "framework/FrameworkIds.h"
 
 namespace fw {
 
 namespace {
+
+// The images of the bitmaps, square, at 100 % display scaling; larger scalings stretch them.
+constexpr int ImageSize = 16;
 
 // The layout of a toolbar resource: version, button size, and the commands, 0 for a separator.
 bool loadLayout(int resourceId, std::vector<int>& items) {
@@ -53,7 +57,7 @@ bool CToolBar::create(HWND parent, int resourceId) {
         }
         buttons.push_back(button);
     }
-    SendMessageA(hwnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 16));
+    SendMessageA(hwnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(ImageSize, ImageSize));
     SendMessageA(hwnd, TB_ADDBUTTONSA, WPARAM(buttons.size()), reinterpret_cast<LPARAM>(buttons.data()));
     SendMessageA(hwnd, TB_AUTOSIZE, 0, 0);
     return true;
@@ -61,9 +65,11 @@ bool CToolBar::create(HWND parent, int resourceId) {
 
 bool CToolBar::setImages(int normalBitmapId, int hotBitmapId, COLORREF mask) {
     const UINT flags = ILC_COLOR16 | ILC_MASK;
-    if (!normalImages.create(16, 16, flags, 8, 4) || !normalImages.addMaskedBitmap(normalBitmapId, mask) ||
-        !hotImages.create(16, 16, flags, 8, 4) || !hotImages.addMaskedBitmap(hotBitmapId, mask))
+    const int size = scaledToScreen(ImageSize);
+    if (!normalImages.create(size, size, flags, 8, 4) || !normalImages.addMaskedBitmap(normalBitmapId, mask) ||
+        !hotImages.create(size, size, flags, 8, 4) || !hotImages.addMaskedBitmap(hotBitmapId, mask))
         return false;
+    SendMessageA(hwnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(size, size));
     SendMessageA(hwnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(normalImages.get()));
     SendMessageA(hwnd, TB_SETHOTIMAGELIST, 0, reinterpret_cast<LPARAM>(hotImages.get()));
     SendMessageA(hwnd, TB_AUTOSIZE, 0, 0);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "framework/Gdi.h"
+#include "framework/ImageList.h"
 #include "framework/Wnd.h"
 
 namespace fw {
@@ -15,7 +15,8 @@ public:
     // Creates the bar and its buttons from the toolbar resource. False when either fails.
     bool create(HWND parent, int resourceId);
     // Gives the buttons their images: a strip of 16-by-16 images for the normal and for the hot
-    // look, with the given colour transparent. False when a bitmap can't be loaded.
+    // look, with the given colour transparent, scaled as the display is. False when a bitmap can't
+    // be loaded.
     bool setImages(int normalBitmapId, int hotBitmapId, COLORREF mask);
 
     // The command identifiers of the buttons, separators left out.

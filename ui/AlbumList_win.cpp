@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "album/PhotoOrdering.h"
+#include "framework/Dpi.h"
 #include "res/resource.h"
 #include "ui/ListView_win.h"
 
@@ -22,9 +23,10 @@ void CAlbumList::attach(HWND parent, int id) {
     form = parent;
     list = GetDlgItem(parent, id);
     setUpSingleColumnList(list, "Photos");
-    if (rowImages.create(16, 16, ILC_COLOR4 | ILC_MASK, 2, 2)) {
-        rowImages.addIcon(IDI_ROW_FLAGGED, 16);
-        rowImages.addIcon(IDI_ROW_KEPT, 16);
+    int iconSize = fw::scaledToScreen(16);
+    if (rowImages.create(iconSize, iconSize, ILC_COLOR4 | ILC_MASK, 2, 2)) {
+        rowImages.addIcon(IDI_ROW_FLAGGED);
+        rowImages.addIcon(IDI_ROW_KEPT);
         SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rowImages.get()));
     }
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "album/AlbumRows.h"
-#include "framework/Gdi.h"
+#include "framework/ImageList.h"
 
 // What the album list asks and tells the main view.
 class AlbumListEvents {

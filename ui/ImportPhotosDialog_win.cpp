@@ -45,7 +45,6 @@ void CImportPhotosDialog::fillAvailablePhotos() {
     OpenFamily openFamily{familyName, familyId, albumNeighborhood};
     for (const std::string& baseName : availablePhotos(gamePath, shownNeighborhood, openFamily))
         insertListItem(availableList, baseName);
-    updateData(false);
     // An empty list paints its notice over the whole control.
     InvalidateRect(availableList, nullptr, TRUE);
 }
@@ -79,7 +78,6 @@ void CImportPhotosDialog::OnAvailablePhotoChanged(const NMLISTVIEW& change) {
         std::string baseName = listItemText(availableList, change.iItem);
         previewImage.load(availablePhotoFile(gamePath, shownNeighborhood, baseName));
     }
-    updateData(false);
     invalidatePreviewFrame(previewFrame);
     UpdateWindow(hwnd);
 }

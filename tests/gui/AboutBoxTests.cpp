@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <vector>
 
 #include "MouseDragDriver.h"
 #include "PressButton.h"
 #include "ProgramFixture.h"
+#include "RegistryValues.h"
+#include "SavedRegistryKey.h"
 #include "res/resource.h"
 
 using namespace std::chrono_literals;
@@ -24,55 +25,6 @@ const char WineBrowserKey[] = "Software\\Wine\\WineBrowser";
 // The web site link's protocol class, through which the shell opens it.
 const char SiteProtocolCommandKey[] = "https\\shell\\open\\command";
 const char WineBrowserCommand[] = "\"C:\\windows\\system32\\winebrowser.exe\" \"%1\"";
-
-// A registry string value as it was before the test, to be put back afterwards; a key the test
-// made goes again.
-class SavedString {
-public:
-    SavedString(HKEY hive, std::string keyPath, std::string valueName)
-        : root(hive), key(std::move(keyPath)), name(std::move(valueName)) {
-        HKEY existing = nullptr;
-        keyExisted = RegOpenKeyExA(root, this->key.c_str(), 0, KEY_READ, &existing) == ERROR_SUCCESS;
-        if (existing)
-            RegCloseKey(existing);
-        char buffer[1024] = {};
-        DWORD size = sizeof buffer - 1;
-        if (RegGetValueA(root, this->key.c_str(), this->name.empty() ? nullptr : this->name.c_str(), RRF_RT_REG_SZ,
-                         nullptr, buffer, &size) == ERROR_SUCCESS)
-            before = std::string(buffer);
-    }
-    SavedString(const SavedString&) = delete;
-    SavedString& operator=(const SavedString&) = delete;
-    ~SavedString() {
-        if (before)
-            set(*before);
-        else if (!keyExisted)
-            RegDeleteTreeA(root, key.c_str()), RegDeleteKeyA(root, key.c_str());
-        else if (HKEY opened = nullptr; RegOpenKeyExA(root, key.c_str(), 0, KEY_SET_VALUE, &opened) == ERROR_SUCCESS) {
-            RegDeleteValueA(opened, name.empty() ? nullptr : name.c_str());
-            RegCloseKey(opened);
-        }
-    }
-    // Stores bytes as a REG_SZ value exactly as given: a terminating NUL only when they hold one.
-    void set(const std::string& bytes) const {
-        HKEY opened = nullptr;
-        if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
-            return;
-        // The registry counts in a NUL that directly follows the given bytes: none follows here.
-        const std::string buffer = bytes + '#';
-        RegSetValueExA(opened, name.empty() ? nullptr : name.c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(buffer.data()), DWORD(bytes.size()));
-        RegCloseKey(opened);
-    }
-    void setText(const std::string& text) const { set(text + '\0'); }
-
-private:
-    HKEY root;
-    std::string key;
-    std::string name;
-    std::optional<std::string> before;
-    bool keyExisted = false;
-};
 
 std::vector<COLORREF> screenPixels(const RECT& area) {
     int width = area.right - area.left;
@@ -151,8 +103,8 @@ protected:
         script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << unixFolder << "/opened.txt\n";
         script.close();
         std::string launcher = "/bin/sh " + unixFolder + "/record.sh";
-        browsers.setText(launcher);
-        mailers.setText(launcher);
+        setRegistryText(HKEY_CURRENT_USER, WineBrowserKey, "Browsers", launcher);
+        setRegistryText(HKEY_CURRENT_USER, WineBrowserKey, "Mailers", launcher);
     }
     void TearDown() override {
         closeProgram();
@@ -221,8 +173,7 @@ protected:
 
     std::string unixFolder;
     std::string windowsFolder;
-    SavedString browsers{HKEY_CURRENT_USER, WineBrowserKey, "Browsers"};
-    SavedString mailers{HKEY_CURRENT_USER, WineBrowserKey, "Mailers"};
+    SavedRegistryKey wineBrowser{HKEY_CURRENT_USER, WineBrowserKey};
 };
 
 }  // namespace
@@ -316,11 +267,11 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
         // The shell can't open web addresses any more: the link falls back on the browser of the
         // ".htm" page class. A class name of exactly 260 bytes without a NUL is read as those
         // bytes; no key of that name can exist, so the link says it can't open the target.
-        SavedString protocol(HKEY_CLASSES_ROOT, SiteProtocolCommandKey, "");
-        protocol.setText("\"C:\\no such folder\\browser.exe\" \"%1\"");
-        SavedString htm(HKEY_CLASSES_ROOT, ".htm", "");
-        SavedString pageCommand(HKEY_CLASSES_ROOT, "VelmoraTestPage\\shell\\open\\command", "");
-        pageCommand.setText(WineBrowserCommand);
+        SavedRegistryKey protocol(HKEY_CLASSES_ROOT, SiteProtocolCommandKey);
+        setRegistryText(HKEY_CLASSES_ROOT, SiteProtocolCommandKey, "", "\"C:\\no such folder\\browser.exe\" \"%1\"");
+        SavedRegistryKey htm(HKEY_CLASSES_ROOT, ".htm");
+        SavedRegistryKey testPageClass(HKEY_CLASSES_ROOT, "VelmoraTestPage");
+        setRegistryText(HKEY_CLASSES_ROOT, "VelmoraTestPage\\shell\\open\\command", "", WineBrowserCommand);
         struct Case {
             std::string pageClass;
             const char* failure;  // the message's text, or null when the target opens
@@ -330,7 +281,7 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.pageClass.size());
-            htm.set(c.pageClass);
+            setRegistryBytes(HKEY_CLASSES_ROOT, ".htm", "", c.pageClass);
             std::size_t before = opened().size();
             gui::bringToFront(about);
             gui::clickExactly(gui::centreOf(siteLink));
@@ -357,8 +308,6 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
             }
         }
     }
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, "VelmoraTestPage");
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, "VelmoraTestPage");
 
     ASSERT_TRUE(gui::pressButton(GetDlgItem(about, IDOK)));
 }

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <vector>
 
 #include "PressButton.h"
 #include "ProgramFixture.h"
+#include "RegistryValues.h"
+#include "SavedRegistryKey.h"
 #include "res/resource.h"
 
 using namespace std::chrono_literals;
@@ -93,57 +94,6 @@ std::string unixPathOf(const std::string& windowsPath) {
     HeapFree(GetProcessHeap(), 0, name);
     return path;
 }
-
-// One registry value set for the length of a test, and put back as it was afterwards.
-class RegistryValueOverride {
-public:
-    RegistryValueOverride(HKEY hive, std::string keyPath, std::string valueName)
-        : root(hive), key(std::move(keyPath)), name(std::move(valueName)) {
-        HKEY opened = nullptr;
-        if (RegOpenKeyExA(root, this->key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
-            return;
-        char data[1024] = {};
-        DWORD size = sizeof data - 1;
-        DWORD type = 0;
-        if (RegQueryValueExA(opened, this->name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size) ==
-            ERROR_SUCCESS)
-            saved = Saved{type, std::string(data, size)};
-        RegCloseKey(opened);
-    }
-    RegistryValueOverride(const RegistryValueOverride&) = delete;
-    RegistryValueOverride& operator=(const RegistryValueOverride&) = delete;
-    ~RegistryValueOverride() {
-        if (saved)
-            write(saved->type, saved->data);
-        else
-            remove();
-    }
-    void set(const std::string& text) { write(REG_SZ, text + '\0'); }
-    void remove() {
-        HKEY opened = nullptr;
-        if (RegOpenKeyExA(root, key.c_str(), 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
-            return;
-        RegDeleteValueA(opened, name.c_str());
-        RegCloseKey(opened);
-    }
-
-private:
-    void write(DWORD type, const std::string& data) {
-        HKEY opened = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()), DWORD(data.size()));
-        RegCloseKey(opened);
-    }
-    struct Saved {
-        DWORD type;
-        std::string data;
-    };
-    HKEY root;
-    std::string key;
-    std::string name;
-    std::optional<Saved> saved;
-};
 
 // Smith, lot 20, of neighborhood 01: an album of 8 photos whose scrapbook the sample does not have.
 class ViewHtmlPagesTest : public SampleGameTest {
@@ -274,12 +224,13 @@ TEST_F(ViewHtmlPagesTest, WithoutTheBrowserObjectTheDefaultBrowserShowsThePage) 
         << "printf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n";
     std::string recorded = scriptFolder + "\\opened.txt";
 
-    RegistryValueOverride browserObject(HKEY_LOCAL_MACHINE, BrowserObjectServerKey, "");
-    browserObject.set("C:\\windows\\no-such-browser.exe");
-    RegistryValueOverride htmlFiles(HKEY_LOCAL_MACHINE, "Software\\Classes\\.html", "");
-    htmlFiles.remove();
-    RegistryValueOverride launcher(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", "Browsers");
-    launcher.set("/bin/sh \"" + unixScriptFolder + "/record.sh\"");
+    SavedRegistryKey browserObject(HKEY_LOCAL_MACHINE, BrowserObjectServerKey);
+    setRegistryText(HKEY_LOCAL_MACHINE, BrowserObjectServerKey, "", "C:\\windows\\no-such-browser.exe");
+    SavedRegistryKey htmlFiles(HKEY_LOCAL_MACHINE, "Software\\Classes\\.html");
+    removeRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Classes\\.html", "");
+    SavedRegistryKey launcher(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser");
+    setRegistryText(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", "Browsers",
+                    "/bin/sh \"" + unixScriptFolder + "/record.sh\"");
     // A browser object server still running from an earlier test would be used instead of starting one.
     ASSERT_TRUE(gui::waitFor([] { return !processRunning("iexplore.exe"); }, 15s)) << "iexplore.exe keeps running";
 
@@ -299,7 +250,7 @@ TEST_F(ViewHtmlPagesTest, WithoutTheBrowserObjectTheDefaultBrowserShowsThePage) 
               std::string::npos)
         << logText();
 
-    htmlFiles.set("htmlfile");
+    setRegistryText(HKEY_LOCAL_MACHINE, "Software\\Classes\\.html", "", "htmlfile");
     gui::pressKey(mainWindow(), VK_F12);
     ASSERT_TRUE(gui::waitFor([&] { return fileBytes(recorded).ends_with("\n"); }, 20s)) << "the launcher was not run";
     std::string unixPage = unixPathOf(scrapbookPage());
