@@ -27,9 +27,7 @@ TEST(JpegConformance, CorpusHoldsTheFilesItsManifestDescribes)
     for (const CorpusEntry& entry : entries)
         described += entry.process.empty() ? 0 : 1;
     EXPECT_EQ(described, entries.size()) << "corpus files missing from MANIFEST.txt";
-    // The manifest also lists a few files the corpus does not ship; those
-    // processes are covered by the extra files made at build time.
-    EXPECT_GE(manifestNames().size(), entries.size());
+    EXPECT_EQ(manifestNames().size(), entries.size()) << "MANIFEST.txt lists files the corpus lacks";
 }
 
 TEST(JpegConformance, EveryCorpusFileMatchesTheReferenceOnEveryKernelTable)
