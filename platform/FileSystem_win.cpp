@@ -6,7 +6,7 @@
 namespace {
 class ScopedFind {
 public:
-    explicit ScopedFind(HANDLE handle) : handle(handle) {}
+    explicit ScopedFind(HANDLE adopted) : handle(adopted) {}
     ScopedFind(const ScopedFind&) = delete;
     ScopedFind& operator=(const ScopedFind&) = delete;
     ~ScopedFind() {
