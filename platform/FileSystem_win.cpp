@@ -37,8 +37,6 @@ std::vector<FolderEntry> findEntries(const std::string& pattern) {
     return entries;
 }
 
-bool fileOrFolderExists(const std::string& path) { return attributesOf(path) != INVALID_FILE_ATTRIBUTES; }
-
 bool folderExists(const std::string& path) {
     DWORD attributes = attributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
