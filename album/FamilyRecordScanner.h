@@ -21,7 +21,7 @@ struct FamilyRecord {
 class FamilyRecordScanner {
 public:
     using Sink = std::function<void(const FamilyRecord&)>;
-    explicit FamilyRecordScanner(Sink sink) : sink(std::move(sink)) {}
+    explicit FamilyRecordScanner(Sink recordSink) : sink(std::move(recordSink)) {}
 
     void feed(const unsigned char* bytes, std::size_t size);
 

@@ -25,10 +25,6 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-std::string gameDataPath(const Registry& registry) {
-    return registry.readString(RegistryHive::LocalMachine, GameKeyPath, "SIMS_DATA", 260).value_or("");
-}
-
 int currentNeighborhoodNumber(const Registry& registry, RegistryHive view) {
     auto value = registry.queryValue(view, GameKeyPath, "SIMS_CURRENT_NEIGHBORHOOD_NUM", 4);
     if (!value)

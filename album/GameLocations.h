@@ -7,8 +7,6 @@
 
 inline constexpr const char* GameKeyPath = "Software\\Maxis\\The Sims";
 
-// SIMS_DATA, read as text into a 260-byte buffer; empty when the key or value cannot be read.
-std::string gameDataPath(const Registry& registry);
 // SIMS_CURRENT_NEIGHBORHOOD_NUM: text in a 4-byte buffer (so at most three digits) read as a
 // decimal number up to the first non-digit, or a 32-bit number; -1 when it cannot be read. Read
 // from the game's key in the given view of HKEY_LOCAL_MACHINE.

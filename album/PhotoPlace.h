@@ -19,5 +19,3 @@ std::string workFolderPath(const std::string& albumPath);
 std::string folderPathOf(PhotoFolder folder, const std::string& albumPath);
 // The folder's path, a backslash and the base name: the place's files without their suffixes.
 std::string basePathOf(const PhotoPlace& place, const std::string& albumPath);
-// "VLM_TEMP\Smith_2_0003" or "Smith_2_0003": the place as the album folder sees it, for messages.
-std::string placeText(const PhotoPlace& place);

@@ -76,7 +76,7 @@ bool isUnsupportedFrame(int marker)
 
 }
 
-JpegDecoder::JpegDecoder(JpegSource& source) : source(source), reader(source) {}
+JpegDecoder::JpegDecoder(JpegSource& stream) : source(stream), reader(stream) {}
 
 JpegResult JpegDecoder::nextMarker(int& marker)
 {
@@ -339,8 +339,8 @@ JpegResult JpegDecoder::decodeStreaming(JpegRowOutput& output, const JpegKernels
         }
     }
 
-    alignas(32) int16_t coefficients[64];
-    clearBlock(coefficients);
+    alignas(32) int16_t blockCoefficients[64];
+    clearBlock(blockCoefficients);
     BitReader bits = reader;
     for (int mcuRow = 0; mcuRow < mcusHigh; ++mcuRow) {
         for (int b = 0; b < blockCount; ++b) {
@@ -356,17 +356,17 @@ JpegResult JpegDecoder::decodeStreaming(JpegRowOutput& output, const JpegKernels
                 const McuBlock& block = blocks[b];
                 int c = block.component;
                 int positions =
-                    decodeSequentialBlock(bits, *block.dcTable, *block.acTable, dcPredictor[c], coefficients);
+                    decodeSequentialBlock(bits, *block.dcTable, *block.acTable, dcPredictor[c], blockCoefficients);
                 if (positions < 0)
                     return JpegDataError;
                 uint8_t* out = block.firstOut + mcuX * block.mcuStep;
                 if (positions == 0)
-                    idctDcOnly(coefficients, quantNatural[c], out, block.stride);
+                    idctDcOnly(blockCoefficients, quantNatural[c], out, block.stride);
                 else if ((positions & OutsideCornerPositionBits) == 0)
-                    kernels.idctCorner(coefficients, quantNatural[c], out, block.stride);
+                    kernels.idctCorner(blockCoefficients, quantNatural[c], out, block.stride);
                 else
-                    kernels.idct(coefficients, quantNatural[c], out, block.stride);
-                clearBlock(coefficients);
+                    kernels.idct(blockCoefficients, quantNatural[c], out, block.stride);
+                clearBlock(blockCoefficients);
             }
         }
         JpegResult result = scanEndResult(bits);

@@ -17,7 +17,7 @@
 
 class JpegDecoder {
 public:
-    explicit JpegDecoder(JpegSource& source);
+    explicit JpegDecoder(JpegSource& stream);
 
     // Reads from the start of the stream up to the header of the first scan.
     // Returns the previous result when called again.

@@ -50,7 +50,7 @@ bool buildHuffmanTable(HuffmanTable& table, const uint8_t counts[16], const uint
 // store it back when they stop.
 class BitReader {
 public:
-    explicit BitReader(JpegSource& source) : source(&source) {}
+    explicit BitReader(JpegSource& stream) : source(&stream) {}
 
     // Starts on the entropy-coded data at the source's position.
     void begin()

@@ -14,6 +14,32 @@ inline int32_t dcOnlyColumn(uint32_t dc)
     return shiftRight((dc << ConstBits) + (1u << (ConstBits - Pass1Bits - 1)), ConstBits - Pass1Bits);
 }
 
+// The odd part of the one-dimensional transform, the same in both passes: takes the inputs at
+// positions 7, 5, 3 and 1 in tmp0..tmp3 and leaves the four odd terms there.
+inline void oddPart(uint32_t& tmp0, uint32_t& tmp1, uint32_t& tmp2, uint32_t& tmp3)
+{
+    using namespace IdctConstants;
+    uint32_t z1 = tmp0 + tmp3;
+    uint32_t z2 = tmp1 + tmp2;
+    uint32_t z3 = tmp0 + tmp2;
+    uint32_t z4 = tmp1 + tmp3;
+    uint32_t z5 = (z3 + z4) * Fix1_175875602;
+    tmp0 *= Fix0_298631336;
+    tmp1 *= Fix2_053119869;
+    tmp2 *= Fix3_072711026;
+    tmp3 *= Fix1_501321110;
+    z1 *= uint32_t(-Fix0_899976223);
+    z2 *= uint32_t(-Fix2_562915447);
+    z3 *= uint32_t(-Fix1_961570560);
+    z4 *= uint32_t(-Fix0_390180644);
+    z3 += z5;
+    z4 += z5;
+    tmp0 += z1 + z3;
+    tmp1 += z2 + z4;
+    tmp2 += z2 + z3;
+    tmp3 += z1 + z4;
+}
+
 // The accurate integer IDCT on a block whose non-zero coefficients all lie in
 // its first `Size` rows and columns. Leaving out terms that are known to be
 // zero changes no result, so every Size gives the full transform's bytes;
@@ -65,25 +91,7 @@ void idctRegion(const int16_t* block, const int16_t* quant, uint8_t* out, ptrdif
         tmp1 = input(5, col);
         tmp2 = input(3, col);
         tmp3 = input(1, col);
-        z1 = tmp0 + tmp3;
-        z2 = tmp1 + tmp2;
-        z3 = tmp0 + tmp2;
-        uint32_t z4 = tmp1 + tmp3;
-        uint32_t z5 = (z3 + z4) * Fix1_175875602;
-        tmp0 *= Fix0_298631336;
-        tmp1 *= Fix2_053119869;
-        tmp2 *= Fix3_072711026;
-        tmp3 *= Fix1_501321110;
-        z1 *= uint32_t(-Fix0_899976223);
-        z2 *= uint32_t(-Fix2_562915447);
-        z3 *= uint32_t(-Fix1_961570560);
-        z4 *= uint32_t(-Fix0_390180644);
-        z3 += z5;
-        z4 += z5;
-        tmp0 += z1 + z3;
-        tmp1 += z2 + z4;
-        tmp2 += z2 + z3;
-        tmp3 += z1 + z4;
+        oddPart(tmp0, tmp1, tmp2, tmp3);
 
         constexpr int shift = ConstBits - Pass1Bits;
         constexpr uint32_t round = 1u << (shift - 1);
@@ -129,25 +137,7 @@ void idctRegion(const int16_t* block, const int16_t* quant, uint8_t* out, ptrdif
         tmp1 = w(5);
         tmp2 = w(3);
         tmp3 = w(1);
-        z1 = tmp0 + tmp3;
-        z2 = tmp1 + tmp2;
-        z3 = tmp0 + tmp2;
-        uint32_t z4 = tmp1 + tmp3;
-        uint32_t z5 = (z3 + z4) * Fix1_175875602;
-        tmp0 *= Fix0_298631336;
-        tmp1 *= Fix2_053119869;
-        tmp2 *= Fix3_072711026;
-        tmp3 *= Fix1_501321110;
-        z1 *= uint32_t(-Fix0_899976223);
-        z2 *= uint32_t(-Fix2_562915447);
-        z3 *= uint32_t(-Fix1_961570560);
-        z4 *= uint32_t(-Fix0_390180644);
-        z3 += z5;
-        z4 += z5;
-        tmp0 += z1 + z3;
-        tmp1 += z2 + z4;
-        tmp2 += z2 + z3;
-        tmp3 += z1 + z4;
+        oddPart(tmp0, tmp1, tmp2, tmp3);
 
         out[0] = idctRangeLimit[shiftRight(tmp10 + tmp3 + round, shift) & 1023];
         out[7] = idctRangeLimit[shiftRight(tmp10 - tmp3 + round, shift) & 1023];

@@ -41,6 +41,3 @@ enum JpegResult : int32_t {
     JpegCommentBufferError = -30,
     JpegReserved = -99,
 };
-
-// The codec's message for a result code; "Unknown error code" for any other value.
-const char* jpegResultText(int32_t code);

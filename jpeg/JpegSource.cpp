@@ -54,17 +54,3 @@ bool JpegSource::readBytes(uint8_t* destination, size_t count)
     }
     return true;
 }
-
-bool JpegSource::skipBytes(size_t count)
-{
-    while (count > 0) {
-        if (cur == end && !refill())
-            return false;
-        size_t take = static_cast<size_t>(end - cur);
-        if (take > count)
-            take = count;
-        cur += take;
-        count -= take;
-    }
-    return true;
-}

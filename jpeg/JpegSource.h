@@ -29,7 +29,6 @@ public:
         return *cur++;
     }
     bool readBytes(uint8_t* destination, size_t count);
-    bool skipBytes(size_t count);
 
     const uint8_t* cur = nullptr;
     const uint8_t* end = nullptr;

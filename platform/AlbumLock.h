@@ -17,7 +17,7 @@ public:
     struct Held;
 
 private:
-    explicit AlbumLock(std::unique_ptr<Held> held);
+    explicit AlbumLock(std::unique_ptr<Held> adopted);
     std::unique_ptr<Held> held;
 };
 

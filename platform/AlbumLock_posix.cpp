@@ -12,7 +12,7 @@ struct AlbumLock::Held {
     ~Held() { ::close(descriptor); }
 };
 
-AlbumLock::AlbumLock(std::unique_ptr<Held> held) : held(std::move(held)) {}
+AlbumLock::AlbumLock(std::unique_ptr<Held> adopted) : held(std::move(adopted)) {}
 AlbumLock::~AlbumLock() = default;
 
 std::unique_ptr<AlbumLock> AlbumLock::acquire(const std::string& albumPath, const std::string& fileHeader) {

@@ -11,7 +11,7 @@ bool nativeExists(const std::string& native);
 // An open file descriptor, closed when the object goes away.
 class ScopedDescriptor {
 public:
-    explicit ScopedDescriptor(int descriptor) : descriptor(descriptor) {}
+    explicit ScopedDescriptor(int adopted) : descriptor(adopted) {}
     ScopedDescriptor(const ScopedDescriptor&) = delete;
     ScopedDescriptor& operator=(const ScopedDescriptor&) = delete;
     ~ScopedDescriptor();

@@ -19,7 +19,6 @@ struct FolderEntry {
 // gives them. "." and ".." are left out. A missing folder gives an empty list.
 std::vector<FolderEntry> findEntries(const std::string& pattern);
 
-bool fileOrFolderExists(const std::string& path);
 bool folderExists(const std::string& path);
 
 std::uint32_t createFolder(const std::string& path);

@@ -56,11 +56,6 @@ std::vector<FolderEntry> findEntries(const std::string& pattern) {
     return entries;
 }
 
-bool fileOrFolderExists(const std::string& path) {
-    struct stat info;
-    return ::stat(nativePath(path).c_str(), &info) == 0;
-}
-
 bool folderExists(const std::string& path) {
     struct stat info;
     return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -6,7 +6,7 @@
 namespace {
 class ScopedFind {
 public:
-    explicit ScopedFind(HANDLE handle) : handle(handle) {}
+    explicit ScopedFind(HANDLE adopted) : handle(adopted) {}
     ScopedFind(const ScopedFind&) = delete;
     ScopedFind& operator=(const ScopedFind&) = delete;
     ~ScopedFind() {
@@ -36,8 +36,6 @@ std::vector<FolderEntry> findEntries(const std::string& pattern) {
     } while (FindNextFileA(find.get(), &data));
     return entries;
 }
-
-bool fileOrFolderExists(const std::string& path) { return attributesOf(path) != INVALID_FILE_ATTRIBUTES; }
 
 bool folderExists(const std::string& path) {
     DWORD attributes = attributesOf(path);

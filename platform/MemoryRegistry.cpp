@@ -52,15 +52,4 @@ void MemoryRegistry::setValue(RegistryHive hive, const std::string& keyPath,
     keys[keyId(hive, keyPath)][folded(valueName)] = std::move(value);
 }
 
-void MemoryRegistry::createKey(RegistryHive hive, const std::string& keyPath) {
-    keys[keyId(hive, keyPath)];
-}
-
-void MemoryRegistry::removeValue(RegistryHive hive, const std::string& keyPath,
-                                 const std::string& valueName) {
-    auto key = keys.find(keyId(hive, keyPath));
-    if (key != keys.end())
-        key->second.erase(folded(valueName));
-}
-
 void MemoryRegistry::clear() { keys.clear(); }

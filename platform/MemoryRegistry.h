@@ -20,8 +20,6 @@ public:
                    const std::string& text);
     void setValue(RegistryHive hive, const std::string& keyPath, const std::string& valueName,
                   RegistryValue value);
-    void createKey(RegistryHive hive, const std::string& keyPath);
-    void removeValue(RegistryHive hive, const std::string& keyPath, const std::string& valueName);
     void clear();
 
 private:

@@ -33,7 +33,7 @@ bool attributesSayMissing(const std::string& path) {
 
 class ScopedHandle {
 public:
-    explicit ScopedHandle(HANDLE handle) : handle(handle) {}
+    explicit ScopedHandle(HANDLE adopted) : handle(adopted) {}
     ScopedHandle(const ScopedHandle&) = delete;
     ScopedHandle& operator=(const ScopedHandle&) = delete;
     ~ScopedHandle() { close(); }

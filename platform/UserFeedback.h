@@ -49,7 +49,7 @@ public:
 // Shows the wait cursor for the lifetime of the object.
 class ScopedWaitCursor {
 public:
-    explicit ScopedWaitCursor(UserFeedback& feedback) : feedback(feedback) { feedback.beginWaitCursor(); }
+    explicit ScopedWaitCursor(UserFeedback& userFeedback) : feedback(userFeedback) { feedback.beginWaitCursor(); }
     ScopedWaitCursor(const ScopedWaitCursor&) = delete;
     ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
     ~ScopedWaitCursor() { feedback.endWaitCursor(); }

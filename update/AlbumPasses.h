@@ -11,9 +11,10 @@
 // What the three passes over the album rows work with. Log lines are written only when logging
 // is on.
 struct PassContext {
-    PassContext(AlbumRows& rows, FileOperations& ops, UserFeedback& feedback, bool logging,
-                std::string fileHeader = std::string())
-        : rows(rows), ops(ops), feedback(feedback), logging(logging), fileHeader(std::move(fileHeader)) {}
+    PassContext(AlbumRows& albumRows, FileOperations& fileOps, UserFeedback& userFeedback, bool loggingOn,
+                std::string familyHeader = std::string())
+        : rows(albumRows), ops(fileOps), feedback(userFeedback), logging(loggingOn),
+          fileHeader(std::move(familyHeader)) {}
 
     AlbumRows& rows;
     FileOperations& ops;

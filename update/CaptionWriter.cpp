@@ -30,10 +30,6 @@ std::string captionFileText(const std::string& caption) {
     return text;
 }
 
-int writeCaptionFile(FileOperations& ops, const std::string& path, const std::string& caption) {
-    return writeCaptionText(ops, path, captionFileText(caption));
-}
-
 int writeCaptionText(FileOperations& ops, const std::string& path, const std::string& text) {
     // Only a read-only file needs its attribute changed; the others are left untouched.
     FileComparison file = compareFileWith(path, text);

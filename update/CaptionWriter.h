@@ -4,13 +4,11 @@
 class FileOperations;
 struct PassContext;
 
-// Writes a caption to its caption file: carriage returns are dropped and every line feed is written
-// as CR LF, with no line break added after the last line. The new text is written beside the old
-// file and then put in its place in one step, so a failed write leaves the old caption whole. A
-// read-only file loses that attribute first and keeps its others; a writable file that holds
-// exactly these bytes already is left as it is. Returns 0, or the result of the failed operation.
-int writeCaptionFile(FileOperations& ops, const std::string& path, const std::string& caption);
-// The same for the file's bytes already made from the caption.
+// Writes a caption file's bytes (see captionFileText), with no line break added after the last
+// line. The new text is written beside the old file and then put in its place in one step, so a
+// failed write leaves the old caption whole. A read-only file loses that attribute first and keeps
+// its others; a writable file that holds exactly these bytes already is left as it is. Returns 0,
+// or the result of the failed operation.
 int writeCaptionText(FileOperations& ops, const std::string& path, const std::string& text);
 
 // A caption's bytes in its file: carriage returns dropped, each line feed written as CR LF.

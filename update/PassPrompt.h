@@ -7,7 +7,7 @@
 // Yes to All, after which the failures of the same pass are only logged.
 class PassPrompt {
 public:
-    explicit PassPrompt(UserFeedback& feedback) : feedback(feedback) {}
+    explicit PassPrompt(UserFeedback& userFeedback) : feedback(userFeedback) {}
 
     // Whether the pass goes on after a failure described by details.
     bool goOn(const std::string& details) {

@@ -44,8 +44,9 @@ enum class PhotoWhole {
 // disk.
 class PhotoMover {
 public:
-    PhotoMover(FileOperations& ops, std::string albumPath, bool logging, AlbumFolderNames* names = nullptr)
-        : ops(ops), albumPath(std::move(albumPath)), logging(logging), names(names) {}
+    PhotoMover(FileOperations& fileOps, std::string albumFolder, bool loggingOn,
+               AlbumFolderNames* folderNames = nullptr)
+        : ops(fileOps), albumPath(std::move(albumFolder)), logging(loggingOn), names(folderNames) {}
 
     // Moves the photo's files as each one is told to. A file that is moved if there and is missing
     // ends with result 0, as not tried.

@@ -15,8 +15,8 @@ constexpr std::size_t ProblemsShown = 8;
 
 class PlanCheck {
 public:
-    PlanCheck(const AlbumRows& rows, const AlbumInfo& album)
-        : rows(rows), album(album), workFolder(workFolderOf(album)), albumNames(album.albumPath),
+    PlanCheck(const AlbumRows& albumRows, const AlbumInfo& albumInfo)
+        : rows(albumRows), album(albumInfo), workFolder(workFolderOf(albumInfo)), albumNames(albumInfo.albumPath),
           workNames(workFolder) {}
 
     std::vector<std::string> run() {

@@ -120,8 +120,8 @@ private:
     PassPrompt prompt;
 };
 
-Recovery::Recovery(RecoveryContext& context)
-    : context(context), albumPath(context.album.albumPath), workFolder(workFolderPath(albumPath)),
+Recovery::Recovery(RecoveryContext& recoveryContext)
+    : context(recoveryContext), albumPath(context.album.albumPath), workFolder(workFolderPath(albumPath)),
       header(context.album.fileHeader), journalPath(journalPathOf(workFolder, header)),
       mover(context.ops, albumPath, context.logging, &names), prompt(context.feedback) {
     // Most of the time there is no work folder, and nothing to list.
@@ -140,8 +140,8 @@ Recovery::Recovery(RecoveryContext& context)
     gone.assign(photos.size(), false);
 }
 
-Recovery::Recovery(RecoveryContext& context, const TrackedPhotos& given)
-    : context(context), albumPath(context.album.albumPath), workFolder(workFolderPath(albumPath)),
+Recovery::Recovery(RecoveryContext& recoveryContext, const TrackedPhotos& given)
+    : context(recoveryContext), albumPath(context.album.albumPath), workFolder(workFolderPath(albumPath)),
       header(context.album.fileHeader), journalPath(journalPathOf(workFolder, header)),
       names(albumPath), photos(given), mover(context.ops, albumPath, context.logging, &names),
       prompt(context.feedback) {

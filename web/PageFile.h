@@ -9,7 +9,7 @@ class FileOperations;
 // through the file operations when it is closed (or goes away).
 class PageFile {
 public:
-    explicit PageFile(FileOperations& files) : files(files) {}
+    explicit PageFile(FileOperations& fileOps) : files(fileOps) {}
     PageFile(const PageFile&) = delete;
     PageFile& operator=(const PageFile&) = delete;
     ~PageFile() { close(); }

@@ -40,7 +40,7 @@ private:
     void writeExpansionPages();
     bool writeIndexPage();
     void copyIndexTemplate(PageFile& page, const PageFields& fields);
-    bool writeEntryPage(int number);
+    bool writePhotoPage(TemplateFile& pageTemplate, const char* pageName, int number);
 
     std::string captionOf(int number) const;
     PageFields photoPageFields(int number) const;
@@ -174,20 +174,9 @@ void ScrapbookRun::reportPageNotCreated(const std::string& path) {
 
 // Without an expansion pack every photo has a page of its own, made from the index template.
 void ScrapbookRun::writeBasePages() {
-    for (int number = 1; number <= rows.count(); ++number) {
-        std::string path = paths.familyFolder + "\\scrapbook" + std::to_string(number) + ".html";
-        PageFile page(files);
-        page.create(path);
-        PageFields fields = photoPageFields(number);
-        for (std::string line; indexTemplate.readLine(line);)
-            page.writeLine(fillPlaceholders(line, fields));
-        feedback.stepProgress();
-        if (!page.close()) {
-            reportPageNotCreated(path);
+    for (int number = 1; number <= rows.count(); ++number)
+        if (!writePhotoPage(indexTemplate, "scrapbook", number))
             return;
-        }
-        indexTemplate.rewind();
-    }
 }
 
 void ScrapbookRun::writeExpansionPages() {
@@ -195,7 +184,7 @@ void ScrapbookRun::writeExpansionPages() {
         return;
     indexTemplate.close();
     for (int number = 1; number <= rows.count(); ++number)
-        if (!writeEntryPage(number))
+        if (!writePhotoPage(entryTemplate, "scrapbook_popup", number))
             return;
     entryTemplate.close();
 }
@@ -234,19 +223,21 @@ void ScrapbookRun::copyIndexTemplate(PageFile& page, const PageFields& fields) {
     }
 }
 
-bool ScrapbookRun::writeEntryPage(int number) {
-    std::string path = paths.familyFolder + "\\scrapbook_popup" + std::to_string(number) + ".html";
+// The page of one photo, <pageName><number>.html in the family's folder, filled from the template,
+// which is then rewound for the next photo.
+bool ScrapbookRun::writePhotoPage(TemplateFile& pageTemplate, const char* pageName, int number) {
+    std::string path = paths.familyFolder + "\\" + pageName + std::to_string(number) + ".html";
     PageFile page(files);
     page.create(path);
     PageFields fields = photoPageFields(number);
-    for (std::string line; entryTemplate.readLine(line);)
+    for (std::string line; pageTemplate.readLine(line);)
         page.writeLine(fillPlaceholders(line, fields));
     feedback.stepProgress();
     if (!page.close()) {
         reportPageNotCreated(path);
         return false;
     }
-    entryTemplate.rewind();
+    pageTemplate.rewind();
     return true;
 }
 }  // namespace

@@ -10,23 +10,10 @@
 #include "album/AlbumRows.h"
 #include "album/PhotoEntry.h"
 #include "diag/EventLog.h"
-#include "platform/UserFeedback.h"
+#include "tests/support/SilentFeedback.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-class SilentFeedback : public UserFeedback {
-public:
-    int messageBox(const std::string&, const std::string&, unsigned) override { return msgbox::IdOk; }
-    PromptAnswer errorPrompt(const std::string&) override { return PromptAnswer::Yes; }
-    void setStatusText(const std::string&) override {}
-    void setProgressRange(int, int) override {}
-    void setProgressPosition(int) override {}
-    void setProgressStep(int) override {}
-    void stepProgress() override {}
-    void beginWaitCursor() override {}
-    void endWaitCursor() override {}
-};
 
 constexpr int Photos = 2000;
 constexpr int Runs = 15;
@@ -53,6 +40,7 @@ struct Figures {
 
 Figures millisecondsPerThousand(const TempFolder& album, bool logging) {
     SilentFeedback feedback;
+    feedback.promptAnswer = PromptAnswer::Yes;
     std::vector<double> times, cpuTimes;
     for (int run = 0; run < Runs; ++run) {
         AlbumRows rows;

@@ -16,6 +16,7 @@
 #include "album/PhotoEntry.h"
 #include "diag/EventLog.h"
 #include "platform/NativePath.h"
+#include "tests/support/SilentFeedback.h"
 #include "tests/support/TempFolder.h"
 #include "update/UpdateAlbum.h"
 #include "update/WorkFolderRecovery.h"
@@ -23,22 +24,6 @@
 namespace {
 constexpr int PhotoCount = 2000;
 constexpr int Rounds = 7;
-
-class SilentFeedback : public UserFeedback {
-public:
-    int yesNoAnswer = msgbox::IdYes;
-    int messageBox(const std::string&, const std::string&, unsigned style) override {
-        return (style & 0xF) == msgbox::YesNo ? yesNoAnswer : msgbox::IdOk;
-    }
-    PromptAnswer errorPrompt(const std::string&) override { return PromptAnswer::No; }
-    void setStatusText(const std::string&) override {}
-    void setProgressRange(int, int) override {}
-    void setProgressPosition(int) override {}
-    void setProgressStep(int) override {}
-    void stepProgress() override {}
-    void beginWaitCursor() override {}
-    void endWaitCursor() override {}
-};
 
 struct BenchAlbum {
     TempFolder temp;

@@ -85,20 +85,6 @@ TEST(JpegCodecInterface, InitialisationSetsTheDefaults)
     EXPECT_EQ(record.p.lowLevel, nullptr);
 }
 
-TEST(JpegCodecInterface, ResultCodesHaveTheCodecsTexts)
-{
-    const std::pair<int32_t, const char*> cases[] = {
-        {2, "ROI Success"}, {0, "Success"}, {-5, "Memory error"}, {-8, "Invalid JPEG_PROPERTIES"},
-        {-10, "Invalid file name"}, {-12, "Not supported"}, {-13, "Not JPEG"}, {-20, "Multiply frame"},
-        {-30, "Error access to jpeg_comment buffer"}, {-99, "Reserved"}, {-31, "Unknown error code"},
-        {3, "Unknown error code"}, {-98, "Unknown error code"},
-    };
-    for (const auto& [code, text] : cases) {
-        SCOPED_TRACE(code);
-        EXPECT_STREQ(jpegResultText(code), text);
-    }
-}
-
 TEST(JpegCodecInterface, ParameterReadFillsTheSizeAndComponentCount)
 {
     CodecRecord record;

@@ -109,7 +109,6 @@ TEST_F(ShellFileOpsPosixTest, NewFileCutShortByAFullDiskLeavesNothing) {
         ::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit{16, 16};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ShellFileOps ops;
         int result = ops.writeNewFile(path, std::string(100, 'c'));
         std::_Exit(result == 0 ? 1 : fileExists(path) ? 2 : 0);
     }

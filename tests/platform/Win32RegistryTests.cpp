@@ -37,14 +37,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GameRegistry, GameFolderComesFromThe32BitView) {
-    EXPECT_EQ(gameDataPath(registry), "");
-    setGameValue("SIMS_DATA", "REG_SZ", "C:\\Program Files\\Maxis\\The Sims", "/reg:64");
-    EXPECT_EQ(gameDataPath(registry), "") << "the 64-bit view is not the game's";
-    setGameValue("SIMS_DATA", "REG_SZ", "C:\\Program Files\\Maxis\\The Sims");
-    EXPECT_EQ(gameDataPath(registry), "C:\\Program Files\\Maxis\\The Sims");
-}
-
 // A key restored by hand into the 64-bit view still finds the game, and its neighborhood number,
 // stored as a number, is read from there; the 32-bit view comes first when both name the game.
 TEST_F(GameRegistry, GameIsFoundInThe64BitViewWhenThe32BitViewHasNoKey) {

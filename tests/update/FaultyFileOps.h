@@ -13,7 +13,7 @@ class FaultyFileOps : public FileOperations {
 public:
     static constexpr int InjectedFailure = 5;
 
-    explicit FaultyFileOps(FileOperations& real) : real(real) {}
+    explicit FaultyFileOps(FileOperations& realOps) : real(realOps) {}
 
     std::function<bool(int index, const std::string& path)> failsWhen;
     std::function<void(int index)> afterEach;

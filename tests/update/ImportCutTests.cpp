@@ -104,7 +104,7 @@ public:
 // what it finds there, and the cutter ends the work right after it.
 class TearingCopies : public FileOperations {
 public:
-    TearingCopies(FileOperations& real, int tearAt) : real(real), tearAt(tearAt) {}
+    TearingCopies(FileOperations& realOps, int tornCopy) : real(realOps), tearAt(tornCopy) {}
 
     int remove(const std::string& path, bool permanently) override {
         ++count;

@@ -33,7 +33,7 @@ int TestAlbum::rowOf(const std::string& number) const {
     return -1;
 }
 
-LogCapture::LogCapture(const std::string& path) : path(path) {
+LogCapture::LogCapture(const std::string& logPath) : path(logPath) {
     eventLog.close();
     eventLog.open(path);
 }

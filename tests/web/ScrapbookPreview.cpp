@@ -13,11 +13,12 @@
 #include "album/GameLocations.h"
 #include "album/Settings.h"
 #include "platform/ShellFileOps.h"
-#include "platform/UserFeedback.h"
+#include "tests/support/SilentFeedback.h"
 #include "web/ScrapbookGenerator.h"
 
 namespace {
-class ConsoleFeedback : public UserFeedback {
+// Prints what the user would be told; progress and the wait cursor stay silent.
+class ConsoleFeedback : public SilentFeedback {
 public:
     int messages = 0;
     int messageBox(const std::string& title, const std::string& text, unsigned) override {
@@ -34,12 +35,6 @@ public:
         if (!text.empty())
             std::printf("%s\n", text.c_str());
     }
-    void setProgressRange(int, int) override {}
-    void setProgressPosition(int) override {}
-    void setProgressStep(int) override {}
-    void stepProgress() override {}
-    void beginWaitCursor() override {}
-    void endWaitCursor() override {}
 };
 }  // namespace
 
