@@ -16,6 +16,12 @@ public:
     ScopedDescriptor& operator=(const ScopedDescriptor&) = delete;
     ~ScopedDescriptor();
     int get() const { return descriptor; }
+    // Hands the descriptor over to the caller, who closes it from now on.
+    int release() {
+        int handedOver = descriptor;
+        descriptor = -1;
+        return handedOver;
+    }
     // Closes now and tells whether the close succeeded (a deferred write error shows up here).
     bool close();
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/FileCalls_posix.h"
 #include "platform/NativePath.h"
 
 
@@ -93,7 +94,8 @@ bool isReadOnly(const std::string& path) {
 
 FileComparison compareFileWith(const std::string& path, const std::string& bytes) {
     FileComparison comparison;
-    int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    ScopedDescriptor opened(::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    int descriptor = opened.get();
     if (descriptor < 0)
         return comparison;
     struct stat info;
@@ -107,23 +109,18 @@ FileComparison compareFileWith(const std::string& path, const std::string& bytes
             comparison.holds = got == bytes.size() && content == bytes;
         }
     }
-    ::close(descriptor);
     return comparison;
 }
 
 // POSIX has no sharing modes: an exclusive lock on the file stands for them, taken before the file
 // is truncated, so a second writer finds it locked and leaves the file as it is.
 std::FILE* createFileAsSoleWriter(const std::string& path) {
-    int descriptor = ::open(nativePath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0)
+    ScopedDescriptor opened(::open(nativePath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (opened.get() < 0 || ::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 || ::ftruncate(opened.get(), 0) != 0)
         return nullptr;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(descriptor, 0) != 0) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(descriptor, "wb");
-    if (!file)
-        ::close(descriptor);
+    std::FILE* file = ::fdopen(opened.get(), "wb");
+    if (file)
+        opened.release();
     return file;
 }
 
@@ -168,7 +165,8 @@ std::optional<FileStamp> fileStampOf(const std::string& path) {
 }
 
 std::optional<std::string> readFileBytes(const std::string& path, FileStamp* stamp) {
-    int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    ScopedDescriptor opened(::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    int descriptor = opened.get();
     if (descriptor < 0)
         return std::nullopt;
     struct stat info;
@@ -185,6 +183,5 @@ std::optional<std::string> readFileBytes(const std::string& path, FileStamp* sta
         else if (stamp)
             *stamp = stampOf(info);
     }
-    ::close(descriptor);
     return bytes;
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <share.h>
 
+#include "platform/ScopedHandle_win.h"
+
 namespace {
 class ScopedFind {
 public:
@@ -71,10 +73,11 @@ bool isReadOnly(const std::string& path) {
 
 FileComparison compareFileWith(const std::string& path, const std::string& bytes) {
     FileComparison comparison;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    ScopedHandle opened(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!opened.valid())
         return comparison;
+    HANDLE file = opened.get();
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileInformationByHandle(file, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         comparison.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
@@ -85,7 +88,6 @@ FileComparison compareFileWith(const std::string& path, const std::string& bytes
                                got == content.size() && content == bytes;
         }
     }
-    CloseHandle(file);
     return comparison;
 }
 
@@ -125,10 +127,11 @@ std::optional<FileStamp> fileStampOf(const std::string& path) {
 }
 
 std::optional<std::string> readFileBytes(const std::string& path, FileStamp* stamp) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    ScopedHandle opened(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!opened.valid())
         return std::nullopt;
+    HANDLE file = opened.get();
     std::optional<std::string> bytes;
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileInformationByHandle(file, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -143,6 +146,5 @@ std::optional<std::string> readFileBytes(const std::string& path, FileStamp* sta
         else if (stamp)
             *stamp = stampOf(info.dwFileAttributes, info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime);
     }
-    CloseHandle(file);
     return bytes;
 }

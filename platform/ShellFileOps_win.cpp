@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ScopedHandle_win.h"
+
 namespace {
 constexpr FILEOP_FLAGS QuietFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;  // 0x0414
 // The shell reported success, yet the file is not where it was asked to go.
@@ -30,23 +32,6 @@ bool attributesSayMissing(const std::string& path) {
     DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
-
-class ScopedHandle {
-public:
-    explicit ScopedHandle(HANDLE adopted) : handle(adopted) {}
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    ~ScopedHandle() { close(); }
-    HANDLE get() const { return handle; }
-    bool close() {
-        HANDLE h = handle;
-        handle = INVALID_HANDLE_VALUE;
-        return h == INVALID_HANDLE_VALUE || CloseHandle(h);
-    }
-
-private:
-    HANDLE handle;
-};
 
 // How many names the file has; 0 when it cannot be opened.
 DWORD linkCountOf(const std::string& path) {
