@@ -13,6 +13,7 @@ const SettingValue settingValues[] = {
     {"Enable HTML", &Settings::enableHtml},
     {"Enable Logging", &Settings::enableLogging},
     {"Show Open", &Settings::showOpen},
+    {"Show Thumbnails", &Settings::showThumbnails},
 };
 const char GameFolderValue[] = "Game Folder";
 constexpr std::size_t GameFolderSize = 260;

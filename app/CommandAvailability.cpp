@@ -10,6 +10,7 @@ bool commandEnabled(int command, const CommandContext& context) {
     switch (command) {
     case ID_FILE_OPEN_ALBUM:
     case ID_FILE_CHOOSE_GAME_FOLDER:
+    case ID_TOOLS_SHOW_THUMBNAILS:
     case ID_APP_EXIT:
     case ID_TOOLS_OPEN_FOLDER:
     case ID_TOOLS_OPTIONS:
@@ -33,4 +34,8 @@ bool commandEnabled(int command, const CommandContext& context) {
     default:
         return false;
     }
+}
+
+bool commandChecked(int command, const CommandContext& context) {
+    return command == ID_TOOLS_SHOW_THUMBNAILS && context.thumbnailsShown;
 }

@@ -43,6 +43,11 @@ bool CMainFrame::isCommandEnabled(int id) {
     return commandEnabled(id, form ? form->commandContext() : CommandContext{});
 }
 
+bool CMainFrame::isCommandChecked(int id) {
+    CVelmoraView* form = velmoraView();
+    return form && commandChecked(id, form->commandContext());
+}
+
 std::string CMainFrame::indicatorText(int indicator) {
     if (indicator == ID_INDICATOR_PHOTOS)
         return photoCountText(velmoraView() ? velmoraView()->commandContext().rowCount : 0);

@@ -21,6 +21,7 @@ public:
     void setStatusText(const std::string& text);
 
     bool isCommandEnabled(int id) override;
+    bool isCommandChecked(int id) override;
 
 protected:
     void preCreateWindow(DWORD& style) override;

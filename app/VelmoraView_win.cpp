@@ -48,8 +48,11 @@ void CVelmoraView::onPreCreate() {
     if (session.settings().enableLogging == 1)
         openEventLog(session.settings().enableLogging, feedback);
     browser.start();
-    // Whatever album goes, its scrapbook's browser window goes with it.
-    session.setAlbumClosingHook([this] { browser.close(); });
+    // Whatever album goes, its scrapbook's browser window and its photos' thumbnails go with it.
+    session.setAlbumClosingHook([this] {
+        browser.close();
+        logThumbnailsMade();
+    });
 }
 
 // When the view is first shown: the window fits the form, the album list is set up and the game
@@ -59,6 +62,7 @@ void CVelmoraView::onInitialUpdate() {
     albumList.attach(hwnd, IDC_ALBUM_LIST);
     preview.attach(hwnd, IDC_PREVIEW_FRAME, IDC_PREVIEW_LABEL);
     captionBox.attach(hwnd, IDC_CAPTION);
+    applyThumbnailSetting();
     mainFrame().recalcLayout();
     mainFrame().resizeToFitView();
     captionBox.enable(false);
@@ -68,6 +72,7 @@ void CVelmoraView::onInitialUpdate() {
 void CVelmoraView::onDestroy() {
     session.rows().clear();
     saveSettings(systemRegistry(), session.settings());
+    logThumbnailsMade();
     if (session.logging())
         eventLog.writeMessage("Log file closed at " + formatTimeStamp(localTimeNow()));
     browser.shutdown();
@@ -87,6 +92,7 @@ bool CVelmoraView::onCommand(int id) {
     case ID_TOOLS_TOGGLE_DELETE: OnToggleDeleteFlag(); return true;
     case ID_TOOLS_OPEN_FOLDER: OnOpenNeighborhoodFolder(); return true;
     case ID_TOOLS_OPTIONS: OnOptions(); return true;
+    case ID_TOOLS_SHOW_THUMBNAILS: OnShowThumbnails(); return true;
     // F1 is bound to the help index; it opens the contents, as the Help menu shows beside it.
     case ID_HELP_CONTENTS:
     case ID_HELP_INDEX: OnHelpContents(); return true;
@@ -95,7 +101,8 @@ bool CVelmoraView::onCommand(int id) {
 }
 
 CommandContext CVelmoraView::commandContext() const {
-    return CommandContext{session.rows().count(), albumList.selectedRow(), browser.attached()};
+    return CommandContext{session.rows().count(), albumList.selectedRow(), browser.attached(),
+                          albumList.thumbnailsShown()};
 }
 
 // While a row is dragged the keyboard does nothing but Esc, which ends the drag where it began.
@@ -245,6 +252,7 @@ void CVelmoraView::OnImportPhotos() {
     dialog.gamePath = session.album().gamePath;
     dialog.shownNeighborhood = session.album().neighborhoodNumber;
     dialog.albumNeighborhood = session.album().neighborhoodNumber;
+    dialog.showThumbnails = session.settings().showThumbnails != 0;
     if (dialog.runModal() != IDOK)
         return;
     ImportResult result = session.importPhotos(dialog.selectedPhotos);
@@ -304,6 +312,11 @@ void CVelmoraView::refreshPreviewAndCaption() {
     captionBox.enable(selected >= 0);
 }
 
+// The game's thumbnail stands beside the photo, wherever the photo stands now.
+Thumbnail CVelmoraView::thumbnailOfRow(int row, int boxWidth, int boxHeight) {
+    return thumbnailOfPhoto(photoPathOfRow(row), boxWidth, boxHeight);
+}
+
 std::string CVelmoraView::photoPathOfRow(int index) const {
     const AlbumRows& rows = session.rows();
     std::string folder = rows.row(index).inWorkFolder() ? workFolderOf(session.album()) : session.album().albumPath;
@@ -361,14 +374,35 @@ void CVelmoraView::OnOptions() {
     dialog.showOpen = settings.showOpen;
     dialog.enableHtml = settings.enableHtml;
     dialog.enableLogging = settings.enableLogging;
+    dialog.showThumbnails = settings.showThumbnails;
     if (dialog.runModal() != IDOK)
         return;
     settings.deleteOnly = dialog.deleteOnly;
     settings.showOpen = dialog.showOpen;
     settings.enableHtml = dialog.enableHtml;
     settings.enableLogging = dialog.enableLogging;
+    settings.showThumbnails = dialog.showThumbnails;
     if (loggingBefore == 0 && settings.enableLogging == 1)
         openEventLog(settings.enableLogging, feedback);
+    applyThumbnailSetting();
+}
+
+// Tools, Show Thumbnails: the setting flips, for the rest of the run and, at exit, the next starts.
+void CVelmoraView::OnShowThumbnails() {
+    Settings& settings = session.settings();
+    settings.showThumbnails = settings.showThumbnails ? 0 : 1;
+    applyThumbnailSetting();
+}
+
+void CVelmoraView::applyThumbnailSetting() { albumList.showThumbnails(session.settings().showThumbnails != 0); }
+
+void CVelmoraView::logThumbnailsMade() {
+    ThumbnailCounts made = albumList.forgetThumbnails();
+    if (made.made == 0 || !session.logging())
+        return;
+    eventLog.writeMessage("Thumbnails made for the album: " + std::to_string(made.made) + ", " +
+                          std::to_string(made.fromPhoto) + " of them from the photo itself, " +
+                          std::to_string(made.placeholders) + " placeholders");
 }
 
 void CVelmoraView::OnHelpContents() {

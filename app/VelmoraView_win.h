@@ -55,6 +55,7 @@ private:
     void OnOptions();
     void OnHelpContents();
     void OnChooseGameFolder();
+    void OnShowThumbnails();
 
     // The album list's events.
     void selectionChanging() override { commitPendingCaption(); }
@@ -62,6 +63,7 @@ private:
     void deletePressed() override { OnToggleDeleteFlag(); }
     bool mayDragRows() override { return !preview.failed(); }
     void rowDropped(int) override { setAlbumChanged(1); }
+    Thumbnail thumbnailOfRow(int row, int boxWidth, int boxHeight) override;
 
     // Stores a caption the player has typed and not yet committed as the caption of the selected
     // row's photo. Runs before anything moves rows or writes the album.
@@ -75,6 +77,10 @@ private:
     // import), and takes the keyboard focus.
     void selectAfterRowsChanged(int preferredRow);
     void showTitle();
+    // The album list shows thumbnails or not, as the setting says.
+    void applyThumbnailSetting();
+    // What the album list made of thumbnails for the album that goes, in the log.
+    void logThumbnailsMade();
 
     // Asks "Discard Changes?" when the open album has changes not yet applied; true when there are
     // none or the player answers Yes.

@@ -195,6 +195,7 @@ void CFrameWnd::onInitMenuPopup(HMENU popup) {
             continue;
         bool enabled = isCommandEnabled(int(id)) && !(formView && formView->commandsHeld());
         EnableMenuItem(popup, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+        CheckMenuItem(popup, id, MF_BYCOMMAND | (isCommandChecked(int(id)) ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 

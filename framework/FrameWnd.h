@@ -41,6 +41,8 @@ public:
 
     // The enable rule of a command; commands nobody knows are disabled.
     virtual bool isCommandEnabled(int /*id*/) { return false; }
+    // Whether a command's menu item shows a check mark.
+    virtual bool isCommandChecked(int /*id*/) { return false; }
     // Sends a command along the route when its rule enables it and the view does not hold commands
     // back. True when someone handled it.
     bool executeCommand(int id);

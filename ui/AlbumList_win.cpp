@@ -56,13 +56,58 @@ void CAlbumList::moveSelectedRow(int (*move)(AlbumRows& rows, int selected)) {
     reordering = 0;
 }
 
+// With thumbnails the list asks for a row's image when it shows the row (LVN_GETDISPINFO), and the
+// flag is an overlay on it.
 void CAlbumList::showRow(int index, bool inserting) {
     LVITEMA listItem{};
-    listItem.mask = LVIF_TEXT | LVIF_IMAGE;
+    listItem.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE;
     listItem.iItem = index;
     listItem.pszText = const_cast<char*>(rows.text(index).c_str());
-    listItem.iImage = rows.image(index);
+    listItem.stateMask = LVIS_OVERLAYMASK;
+    if (withThumbnails) {
+        listItem.iImage = I_IMAGECALLBACK;
+        listItem.state = rows.row(index).flagged() ? INDEXTOOVERLAYMASK(CThumbnailImages::FlagOverlay) : 0;
+    } else {
+        listItem.iImage = rows.image(index);
+    }
     SendMessageA(list, inserting ? LVM_INSERTITEMA : LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&listItem));
+}
+
+void CAlbumList::showAllRows() {
+    for (int index = 0; index < rows.count(); ++index)
+        showRow(index, false);
+}
+
+// The rows grow to the thumbnails' height (or shrink back) with the image list they show.
+void CAlbumList::showThumbnails(bool shown) {
+    if (!list || shown == withThumbnails)
+        return;
+    HIMAGELIST images = shown ? thumbnails.get() : rowImages.get();
+    if (shown && !images)
+        return;
+    withThumbnails = shown;
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    showAllRows();
+    int selected = selectedRow();
+    if (selected >= 0)
+        SendMessageA(list, LVM_ENSUREVISIBLE, WPARAM(selected), FALSE);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+ThumbnailCounts CAlbumList::forgetThumbnails() {
+    ThumbnailCounts made = thumbnails.counts();
+    thumbnails.clear();
+    thumbnails.resetCounts();
+    return made;
+}
+
+void CAlbumList::supplyImage(LVITEMA& item) {
+    if (!(item.mask & LVIF_IMAGE) || !withThumbnails || item.iItem < 0 || item.iItem >= rows.count())
+        return;
+    const int row = item.iItem;
+    item.iImage = thumbnails.imageOf(rows.entry(row)->id(), [&] {
+        return events.thumbnailOfRow(row, thumbnails.boxWidth(), thumbnails.boxHeight());
+    });
 }
 
 void CAlbumList::rowsReset() {
@@ -122,6 +167,11 @@ bool CAlbumList::onNotify(NMHDR& header, LRESULT& result) {
         return true;
     case LVN_BEGINDRAG:
         beginRowDrag(reinterpret_cast<NMLISTVIEW&>(header));
+        return true;
+    // The image is at the same place in both forms of the notification.
+    case LVN_GETDISPINFOA:
+    case LVN_GETDISPINFOW:
+        supplyImage(reinterpret_cast<NMLVDISPINFOA&>(header).item);
         return true;
     default:
         return false;

@@ -6,6 +6,7 @@
 
 #include "album/AlbumRows.h"
 #include "framework/ImageList.h"
+#include "ui/ThumbnailImages_win.h"
 
 // What the album list asks and tells the main view.
 class AlbumListEvents {
@@ -22,13 +23,17 @@ public:
     virtual bool mayDragRows() = 0;
     // A row was dragged to a new place; landed is its row now.
     virtual void rowDropped(int landed) = 0;
+    // The thumbnail of a row's photo, fitted into a box of this size.
+    virtual Thumbnail thumbnailOfRow(int row, int boxWidth, int boxHeight) = 0;
 };
 
 // The album list (control 1010 of the main form): one row per photo of the open album, in the
-// order the next update writes, showing the photo number and the delete flag. It follows the rows
-// as they change, keeps the selection, runs the moves of rows and lets the player drag a row to a
-// new place with the mouse. While a row is dragged the form holds the mouse capture and hands the
-// mouse messages on here; Esc drops nothing.
+// order the next update writes, showing the photo number and the delete flag, or, with thumbnails
+// shown, the photo's thumbnail (a red cross over it for a flagged photo) beside its number. It
+// follows the rows as they change, keeps the selection, runs the moves of rows and lets the player
+// drag a row to a new place with the mouse. While a row is dragged the form holds the mouse capture
+// and hands the mouse messages on here; Esc drops nothing. Thumbnails are made only for rows the
+// list shows, once per photo while the album is open.
 class CAlbumList : private AlbumRowsObserver {
 public:
     CAlbumList(AlbumRows& rows, AlbumListEvents& events);
@@ -48,6 +53,12 @@ public:
     // changes of a move don't count as the player's: the preview keeps showing the moved photo.
     void moveSelectedRow(int (*move)(AlbumRows& rows, int selected));
 
+    // Thumbnails instead of the flag images, or back.
+    void showThumbnails(bool shown);
+    bool thumbnailsShown() const { return withThumbnails; }
+    // The open album goes: its photos' thumbnails go with it. What was made for it.
+    ThumbnailCounts forgetThumbnails();
+
     bool isDragging() const { return dragging != 0; }
     // Ends a drag without moving anything.
     void cancelDrag();
@@ -63,6 +74,9 @@ private:
     void rowRemoved(int index) override;
     void rowChanged(int index) override;
     void showRow(int index, bool inserting);
+    void showAllRows();
+    // LVN_GETDISPINFO: the thumbnail's image of a row the list is about to show.
+    void supplyImage(LVITEMA& item);
     void setDropHighlight(int index, bool on);
 
     void beginRowDrag(const NMLISTVIEW& notification);
@@ -76,6 +90,8 @@ private:
     HWND form = nullptr;
     HWND list = nullptr;
     fw::ImageList rowImages;
+    CThumbnailImages thumbnails;
+    bool withThumbnails = false;
     // Set while a move runs: its selection changes are not the player's.
     int reordering = 0;
     // Drag and drop: the photo being dragged (its id; its row when the drag began), the highlighted

@@ -27,6 +27,8 @@ bool CImportPhotosDialog::onInitDialog() {
     previewFrame = item(IDC_IMPORT_PREVIEW_FRAME);
     setUpSingleColumnList(availableList, "Available Photos");
     setUpSingleColumnList(selectedList, "Selected Photos");
+    if (showThumbnails)
+        SendMessageA(availableList, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(thumbnails.get()));
     fillNeighborhoodBox(neighborhoodBox, gamePath, shownNeighborhood);
     fillAvailablePhotos();
     selectFirstAvailablePhoto();
@@ -42,9 +44,14 @@ bool CImportPhotosDialog::onInitDialog() {
 // The open family's own photos are left out in its own neighborhood; the list sorts the rest.
 void CImportPhotosDialog::fillAvailablePhotos() {
     SendMessageA(availableList, LVM_DELETEALLITEMS, 0, 0);
+    thumbnails.clear();
     OpenFamily openFamily{familyName, familyId, albumNeighborhood};
-    for (const std::string& baseName : availablePhotos(gamePath, shownNeighborhood, openFamily))
-        insertListItem(availableList, baseName);
+    for (const std::string& baseName : availablePhotos(gamePath, shownNeighborhood, openFamily)) {
+        if (showThumbnails)
+            insertListItemWithImage(availableList, baseName, nextPhotoKey++);
+        else
+            insertListItem(availableList, baseName);
+    }
     // An empty list paints its notice over the whole control.
     InvalidateRect(availableList, nullptr, TRUE);
 }
@@ -102,6 +109,15 @@ void CImportPhotosDialog::dropSelectedPhoto(int item) {
     int left = listItemCount(selectedList);
     if (left > 0)
         selectListItem(selectedList, item < left ? item : left - 1);
+}
+
+void CImportPhotosDialog::supplyThumbnail(LVITEMA& item) {
+    if (!(item.mask & LVIF_IMAGE) || !showThumbnails || item.iItem < 0)
+        return;
+    std::string photo = availablePhotoFile(gamePath, shownNeighborhood, listItemText(availableList, item.iItem));
+    item.iImage = thumbnails.imageOf(std::uint64_t(item.lParam), [&] {
+        return thumbnailOfPhoto(photo, thumbnails.boxWidth(), thumbnails.boxHeight());
+    });
 }
 
 void CImportPhotosDialog::OnHowDoIImport() {
@@ -167,6 +183,13 @@ bool CImportPhotosDialog::onNotify(NMHDR& header, LRESULT& result) {
             dropSelectedPhoto(listItemAtMessagePos(selectedList));
         else
             return false;
+        return true;
+    // The image is at the same place in both forms of the notification.
+    case LVN_GETDISPINFOA:
+    case LVN_GETDISPINFOW:
+        if (header.idFrom != IDC_IMPORT_AVAILABLE)
+            return false;
+        supplyThumbnail(reinterpret_cast<NMLVDISPINFOA&>(header).item);
         return true;
     case LVN_KEYDOWN:
         if (header.idFrom != IDC_IMPORT_SELECTED)

@@ -8,6 +8,7 @@
 #include "framework/Dialog.h"
 #include "ui/NoItemsListCtrl_win.h"
 #include "ui/PreviewImage.h"
+#include "ui/ThumbnailImages_win.h"
 
 // Import Photos (dialog 135): the user collects photos of other families, from any neighborhood,
 // in the Selected Photos list, with the mouse (double clicks) or the keyboard (Return adds the
@@ -24,6 +25,8 @@ public:
     std::vector<std::string> selectedPhotos;
     int shownNeighborhood = 1;
     int albumNeighborhood = 1;
+    // Available Photos shows each photo's thumbnail beside its name, as the album list does.
+    bool showThumbnails = false;
 
 protected:
     bool onInitDialog() override;
@@ -44,6 +47,8 @@ private:
     void collectAvailablePhoto(int item);
     void dropSelectedPhoto(int item);
     void OnHowDoIImport();
+    // LVN_GETDISPINFO of Available Photos: the thumbnail of an item about to be shown.
+    void supplyThumbnail(LVITEMA& item);
     void paintPreview();
 
     HWND neighborhoodBox = nullptr;  // 1000
@@ -52,4 +57,8 @@ private:
     HWND selectedList = nullptr;     // 1005
     HWND previewFrame = nullptr;     // 1003
     PreviewImage previewImage;
+    CThumbnailImages thumbnails;
+    // The key of the next photo listed: thumbnails are kept by it for as long as the list shows
+    // the neighborhood.
+    LPARAM nextPhotoKey = 1;
 };

@@ -26,6 +26,16 @@ int insertListItem(HWND list, const std::string& text) {
     return int(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
+int insertListItemWithImage(HWND list, const std::string& text, LPARAM data) {
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = listItemCount(list);
+    item.pszText = const_cast<char*>(text.c_str());
+    item.iImage = I_IMAGECALLBACK;
+    item.lParam = data;
+    return int(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
 std::string listItemText(HWND list, int index) {
     // LVM_GETITEMTEXT gives back the number of characters it copied; a full buffer may have cut
     // the text, so it is asked again with a larger one.

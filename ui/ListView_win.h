@@ -12,6 +12,8 @@ void setUpSingleColumnList(HWND list, const char* heading);
 int listItemCount(HWND list);
 // Inserts an item with this text; a sorted list places it itself. Its index, or -1.
 int insertListItem(HWND list, const std::string& text);
+// The same with data of the caller's, and an image the list asks for when it shows the item.
+int insertListItemWithImage(HWND list, const std::string& text, LPARAM data);
 std::string listItemText(HWND list, int index);
 // The first item whose text equals text byte for byte, or -1.
 int findListItem(HWND list, const std::string& text);

@@ -14,7 +14,8 @@ void COptionsDlg::exchangeData(fw::DataExchange& exchange) {
         int& value;
     };
     for (Box box : {Box{IDC_OPTION_DELETE_ONLY, deleteOnly}, Box{IDC_OPTION_SHOW_OPEN, showOpen},
-                    Box{IDC_OPTION_ENABLE_HTML, enableHtml}, Box{IDC_OPTION_ENABLE_LOGGING, enableLogging}}) {
+                    Box{IDC_OPTION_ENABLE_HTML, enableHtml}, Box{IDC_OPTION_ENABLE_LOGGING, enableLogging},
+                    Box{IDC_OPTION_SHOW_THUMBNAILS, showThumbnails}}) {
         if (!exchange.isSaving())
             box.value = settingState(std::uint32_t(box.value));
         exchange.check(box.controlId, box.value);

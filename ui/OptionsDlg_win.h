@@ -3,7 +3,7 @@
 
 #include "framework/Dialog.h"
 
-// Program Options (dialog 131): the four on/off settings, each a check box. The caller copies the
+// Program Options (dialog 131): the five on/off settings, each a check box. The caller copies the
 // settings into the members, runs the dialog and, on IDOK, copies them back.
 class COptionsDlg : public fw::CDialog {
 public:
@@ -13,6 +13,7 @@ public:
     int showOpen = 0;       // 1000 "Show open album dialog at startup"
     int enableHtml = 0;     // 1025 "Enable HTML file updating"
     int enableLogging = 0;  // 1008 "Enable program logging"
+    int showThumbnails = 0; // 1036 "Show thumbnails in the album list"
 
 protected:
     void exchangeData(fw::DataExchange& exchange) override;

@@ -11,11 +11,15 @@ TEST(Settings, MissingValuesKeepTheirDefaultsOthersAreRead) {
     EXPECT_EQ(settings.deleteOnly, 0);
     EXPECT_EQ(settings.enableHtml, 1);
     EXPECT_EQ(settings.showOpen, 1);
+    EXPECT_EQ(settings.showThumbnails, 0) << "thumbnails are off until the player turns them on";
 }
 
-TEST(Settings, SaveWritesAllFourAsDwords) {
+TEST(Settings, SaveWritesEveryOnOffSettingAsADword) {
     MemoryRegistry registry;
-    ASSERT_TRUE(saveSettings(registry, Settings{0, 1, 0, 0, ""}));
+    Settings settings{0, 1, 0, 0, ""};
+    settings.showThumbnails = 1;
+    ASSERT_TRUE(saveSettings(registry, settings));
+    EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Show Thumbnails"), 1u);
     EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Enable Logging"), 0u);
     EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Delete Only"), 1u);
     EXPECT_EQ(registry.readDword(RegistryHive::CurrentUser, SettingsKeyPath, "Enable HTML"), 0u);
@@ -30,13 +34,14 @@ TEST(Settings, AnyValueButZeroIsOn) {
         SCOPED_TRACE(stored);
         EXPECT_EQ(settingState(stored), state);
         MemoryRegistry registry;
-        for (const char* name : {"Delete Only", "Enable HTML", "Enable Logging", "Show Open"})
+        for (const char* name : {"Delete Only", "Enable HTML", "Enable Logging", "Show Open", "Show Thumbnails"})
             registry.writeDword(RegistryHive::CurrentUser, SettingsKeyPath, name, stored);
         Settings settings = loadSettings(registry);
         EXPECT_EQ(settings.deleteOnly, state);
         EXPECT_EQ(settings.enableHtml, state);
         EXPECT_EQ(settings.enableLogging, state);
         EXPECT_EQ(settings.showOpen, state);
+        EXPECT_EQ(settings.showThumbnails, state);
     }
 }
 

@@ -42,6 +42,7 @@ TEST(CommandAvailability, WithoutAlbumOnlyTheAlwaysCommandsAreEnabled) {
                   {ID_TOOLS_TOGGLE_DELETE, "Toggle Delete Flag", false},
                   {ID_TOOLS_OPEN_FOLDER, "Open Neighborhood Folder", true},
                   {ID_TOOLS_OPTIONS, "Options", true},
+                  {ID_TOOLS_SHOW_THUMBNAILS, "Show Thumbnails", true},
                   {ID_HELP_CONTENTS, "Help Contents", true},
                   {ID_HELP_INDEX, "Help Contents by F1", true},
                   {ID_APP_ABOUT, "About", true}});
@@ -109,4 +110,14 @@ TEST(CommandAvailability, ViewHtmlPagesWaitsForTheHeldBrowserWindowToClose) {
         EXPECT_TRUE(commandEnabled(ID_FILE_OPEN_ALBUM, c.context));
         EXPECT_EQ(commandEnabled(ID_TOOLS_TOGGLE_DELETE, c.context), c.context.selectedRow >= 0 && hasRows);
     }
+}
+
+// Show Thumbnails carries a check mark while the album list shows thumbnails; no other command has one.
+TEST(CommandAvailability, OnlyShowThumbnailsIsCheckedAndOnlyWhileThumbnailsShow) {
+    CommandContext shown{3, 1, false, true};
+    CommandContext hidden{3, 1, false, false};
+    EXPECT_TRUE(commandChecked(ID_TOOLS_SHOW_THUMBNAILS, shown));
+    EXPECT_FALSE(commandChecked(ID_TOOLS_SHOW_THUMBNAILS, hidden));
+    for (int command : {ID_FILE_OPEN_ALBUM, ID_TOOLS_OPTIONS, ID_TOOLS_TOGGLE_DELETE, ID_MOVE_UP})
+        EXPECT_FALSE(commandChecked(command, shown)) << command;
 }

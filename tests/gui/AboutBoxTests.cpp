@@ -26,33 +26,6 @@ const char WineBrowserKey[] = "Software\\Wine\\WineBrowser";
 const char SiteProtocolCommandKey[] = "https\\shell\\open\\command";
 const char WineBrowserCommand[] = "\"C:\\windows\\system32\\winebrowser.exe\" \"%1\"";
 
-std::vector<COLORREF> screenPixels(const RECT& area) {
-    int width = area.right - area.left;
-    int height = area.bottom - area.top;
-    std::vector<COLORREF> pixels;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof description.bmiHeader;
-    description.bmiHeader.biWidth = width;
-    description.bmiHeader.biHeight = -height;
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    description.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bits(std::size_t(width) * std::size_t(height));
-    if (GetDIBits(memory, bitmap, 0, UINT(height), bits.data(), &description, DIB_RGB_COLORS) == height)
-        for (DWORD bgr : bits)
-            pixels.push_back(RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF));
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 // The cursor the program in the foreground shows. A cursor handle of another process can't be
 // looked into, but it can be compared.
 HCURSOR foregroundCursor() {
@@ -162,7 +135,7 @@ protected:
         RECT area{};
         GetWindowRect(link, &area);
         int count = 0;
-        for (COLORREF pixel : screenPixels(area))
+        for (COLORREF pixel : gui::screenPixels(area))
             count += pixel == colour;
         return count >= 5;
     }

@@ -66,10 +66,10 @@ UINT listItemState(HWND list, int item, UINT mask) {
     return UINT(SendMessageA(list, LVM_GETITEMSTATE, WPARAM(item), LPARAM(mask)));
 }
 
-RECT listItemBounds(HANDLE process, HWND list, int item) {
+RECT listItemBounds(HANDLE process, HWND list, int item, int part) {
     RemoteBuffer buffer(process, sizeof(RECT));
     RECT bounds{};
-    bounds.left = LVIR_BOUNDS;
+    bounds.left = part;
     buffer.write(&bounds, sizeof bounds);
     SendMessageA(list, LVM_GETITEMRECT, WPARAM(item), buffer.address());
     std::string data = buffer.read(sizeof bounds);
@@ -84,6 +84,33 @@ COLORREF screenPixel(POINT screen) {
     COLORREF colour = GetPixel(dc, screen.x, screen.y);
     ReleaseDC(nullptr, dc);
     return colour;
+}
+
+std::vector<COLORREF> screenPixels(const RECT& area) {
+    int width = area.right - area.left;
+    int height = area.bottom - area.top;
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO description{};
+    description.bmiHeader.biSize = sizeof description.bmiHeader;
+    description.bmiHeader.biWidth = width;
+    description.bmiHeader.biHeight = -height;
+    description.bmiHeader.biPlanes = 1;
+    description.bmiHeader.biBitCount = 32;
+    description.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(std::size_t(width) * std::size_t(height));
+    if (GetDIBits(memory, bitmap, 0, UINT(height), bits.data(), &description, DIB_RGB_COLORS) == height)
+        for (DWORD bgr : bits)
+            pixels.push_back(RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF));
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 }  // namespace gui

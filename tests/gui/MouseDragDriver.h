@@ -1,7 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
+#include <vector>
 
 // Mouse drags and what a list view shows of them, for the album list's drag-and-drop tests.
 namespace gui {
@@ -22,11 +25,13 @@ void beginMouseDrag(POINT from, POINT to);
 // A whole drag: beginMouseDrag, then the release at to.
 void dragMouse(POINT from, POINT to);
 
-// A list view row's state bits (LVIS_SELECTED, LVIS_DROPHILITED, ...) and its bounds on the screen.
+// A list view row's state bits (LVIS_SELECTED, LVIS_DROPHILITED, ...) and its bounds on the screen:
+// the whole row, or a part of it (LVIR_ICON, LVIR_LABEL).
 UINT listItemState(HWND list, int item, UINT mask);
-RECT listItemBounds(HANDLE process, HWND list, int item);
+RECT listItemBounds(HANDLE process, HWND list, int item, int part = LVIR_BOUNDS);
 
-// The colour of a pixel on the screen.
+// The colour of a pixel on the screen, and of every pixel of an area, row by row.
 COLORREF screenPixel(POINT screen);
+std::vector<COLORREF> screenPixels(const RECT& area);
 
 }  // namespace gui

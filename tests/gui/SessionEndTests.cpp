@@ -44,8 +44,8 @@ protected:
     // (only "Show Open" was there before) and the closing log line written.
     void expectNormalShutdown() {
         EXPECT_EQ(program.waitForExit(10s), 0);
-        EXPECT_EQ(settingCount(), 4u);
-        for (const char* name : {"Delete Only", "Enable HTML", "Enable Logging", "Show Open"})
+        EXPECT_EQ(settingCount(), 5u);
+        for (const char* name : {"Delete Only", "Enable HTML", "Enable Logging", "Show Open", "Show Thumbnails"})
             EXPECT_TRUE(storedSetting(name)) << name;
         EXPECT_TRUE(startsWith(lastLine(logText()), "LOG: Log file closed at ")) << logText();
     }

@@ -7,7 +7,7 @@
 using namespace std::chrono_literals;
 
 // First run on a machine: no settings. The Open Photo Album dialog comes up once the main window
-// is showing; the log is written; at exit the four settings are stored as 32-bit values.
+// is showing; the log is written; at exit the on/off settings are stored as 32-bit values.
 TEST_F(ProgramTest, FirstRunOffersOpenAlbumAfterTheWindowShowsAndStoresTheSettingsAtExit) {
     ASSERT_TRUE(startProgram());
     HWND openDialog = program.waitForWindow("Open Photo Album", 10s);
@@ -28,7 +28,8 @@ TEST_F(ProgramTest, FirstRunOffersOpenAlbumAfterTheWindowShowsAndStoresTheSettin
         const char* name;
         DWORD value;
     };
-    const Expected expected[] = {{"Delete Only", 0}, {"Enable HTML", 0}, {"Enable Logging", 1}, {"Show Open", 1}};
+    const Expected expected[] = {{"Delete Only", 0}, {"Enable HTML", 0},     {"Enable Logging", 1},
+                                 {"Show Open", 1},   {"Show Thumbnails", 0}};
     for (const Expected& setting : expected) {
         SCOPED_TRACE(setting.name);
         auto stored = storedSetting(setting.name);
@@ -36,7 +37,7 @@ TEST_F(ProgramTest, FirstRunOffersOpenAlbumAfterTheWindowShowsAndStoresTheSettin
         EXPECT_EQ(stored->type, DWORD(REG_DWORD));
         EXPECT_EQ(stored->value, setting.value);
     }
-    EXPECT_EQ(settingCount(), 4u);
+    EXPECT_EQ(settingCount(), 5u);
     EXPECT_TRUE(startsWith(lastLine(logText()), "LOG: Log file closed at ")) << logText();
 }
 
