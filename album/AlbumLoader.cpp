@@ -40,13 +40,17 @@ std::string loadAlbumRows(const std::string& albumPath, const std::string& fileH
     feedback.setProgressRange(0, int(names.size()));
     feedback.setProgressStep(1);
     // Rows go in unsorted and are sorted once at the end.
-    for (auto& baseName : names) {
-        std::optional<KnownFile> captionFile;
-        std::string caption = readCaptionFile(albumPath + "\\" + baseName + ".txt", captionFile);
-        std::string number = photoNumberOf(baseName);
-        rows.append(std::move(number), RowKept, std::make_unique<PhotoEntry>(std::move(baseName), std::move(caption)));
-        rows.setCaptionFile(rows.count() - 1, std::move(captionFile));
-        feedback.stepProgress();
+    {
+        AlbumRows::BulkChange bulk(rows);
+        for (auto& baseName : names) {
+            std::optional<KnownFile> captionFile;
+            std::string caption = readCaptionFile(albumPath + "\\" + baseName + ".txt", captionFile);
+            std::string number = photoNumberOf(baseName);
+            rows.append(std::move(number), RowKept,
+                        std::make_unique<PhotoEntry>(std::move(baseName), std::move(caption)));
+            rows.setCaptionFile(rows.count() - 1, std::move(captionFile));
+            feedback.stepProgress();
+        }
     }
 
     if (rows.count() > ScrapbookCaptionLimit) {

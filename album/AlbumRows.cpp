@@ -69,6 +69,7 @@ void AlbumRows::setImage(int index, int image) {
 }
 
 void AlbumRows::sortByBaseName() {
+    BulkChange bulk(*this);
     // std::string compares char_traits<char>, which orders bytes as unsigned characters.
     std::stable_sort(rows.begin(), rows.end(), [](const AlbumRow& a, const AlbumRow& b) {
         return a.entry->baseName() < b.entry->baseName();
@@ -78,6 +79,7 @@ void AlbumRows::sortByBaseName() {
 }
 
 void AlbumRows::clear() {
+    BulkChange bulk(*this);
     rows.clear();
     loadedFiles.reset();
     if (observer)

@@ -45,6 +45,10 @@ public:
     virtual void rowInserted(int /*index*/) {}
     virtual void rowRemoved(int /*index*/) {}
     virtual void rowChanged(int /*index*/) {}
+    // Many changes follow one another (a whole album is loaded): what shows the rows may wait for
+    // the end before it draws them. Pairs nest.
+    virtual void bulkChangeBegins() {}
+    virtual void bulkChangeEnds() {}
 };
 
 // The open album: its rows in album order. The album list control displays these rows; every
@@ -90,6 +94,24 @@ public:
     void setFilesAsLoaded(std::optional<FamilyFiles> files) { loadedFiles = std::move(files); }
 
     void setObserver(AlbumRowsObserver* newObserver) { observer = newObserver; }
+
+    // Tells the observer that many changes follow, for as long as the object lives.
+    class BulkChange {
+    public:
+        explicit BulkChange(const AlbumRows& changed) : observer(changed.observer) {
+            if (observer)
+                observer->bulkChangeBegins();
+        }
+        BulkChange(const BulkChange&) = delete;
+        BulkChange& operator=(const BulkChange&) = delete;
+        ~BulkChange() {
+            if (observer)
+                observer->bulkChangeEnds();
+        }
+
+    private:
+        AlbumRowsObserver* observer;
+    };
 
 private:
     std::vector<AlbumRow> rows;

@@ -133,6 +133,18 @@ void CAlbumList::rowChanged(int index) {
         showRow(index, false);
 }
 
+void CAlbumList::bulkChangeBegins() {
+    if (bulkChanges++ == 0 && list)
+        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+}
+
+void CAlbumList::bulkChangeEnds() {
+    if (bulkChanges == 0 || --bulkChanges > 0 || !list)
+        return;
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 // Index -1 sets or clears the drop highlight of every row.
 void CAlbumList::setDropHighlight(int index, bool on) {
     if (!list || rows.empty())

@@ -73,6 +73,10 @@ private:
     void rowInserted(int index) override;
     void rowRemoved(int index) override;
     void rowChanged(int index) override;
+    // The list draws nothing during a bulk change (nor moves its scroll bar): drawing after each of a
+    // large album's rows takes Wine the better part of a minute. All is drawn at the end.
+    void bulkChangeBegins() override;
+    void bulkChangeEnds() override;
     void showRow(int index, bool inserting);
     void showAllRows();
     // LVN_GETDISPINFO: the thumbnail's image of a row the list is about to show.
@@ -94,6 +98,7 @@ private:
     bool withThumbnails = false;
     // Set while a move runs: its selection changes are not the player's.
     int reordering = 0;
+    int bulkChanges = 0;
     // Drag and drop: the photo being dragged (its id; its row when the drag began), the highlighted
     // target row (-1: below the last row) and the window the pointer was last over.
     int dragging = 0;
