@@ -67,4 +67,17 @@ private:
     HGDIOBJ previous;
 };
 
+// Restores a device context to the state it had when the object was made.
+class SavedDcState {
+public:
+    explicit SavedDcState(HDC target) : dc(target), saved(SaveDC(target)) {}
+    SavedDcState(const SavedDcState&) = delete;
+    SavedDcState& operator=(const SavedDcState&) = delete;
+    ~SavedDcState() { RestoreDC(dc, saved); }
+
+private:
+    HDC dc;
+    int saved;
+};
+
 }  // namespace fw

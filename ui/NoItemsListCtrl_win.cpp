@@ -2,24 +2,14 @@
 
 #include <commctrl.h>
 
+#include "framework/Gdi.h"
+#include "framework/MessageGuard.h"
+
 namespace {
 const char NoItemsText[] = "No Items Available";
 constexpr UINT_PTR SubclassId = 1;
 // Room between the column headings and the text.
 constexpr int TextGap = 10;
-
-// Restores a device context to the state it had when the object was made.
-class SavedDcState {
-public:
-    explicit SavedDcState(HDC target) : dc(target), saved(SaveDC(target)) {}
-    SavedDcState(const SavedDcState&) = delete;
-    SavedDcState& operator=(const SavedDcState&) = delete;
-    ~SavedDcState() { RestoreDC(dc, saved); }
-
-private:
-    HDC dc;
-    int saved;
-};
 }  // namespace
 
 CNoItemsListCtrl::~CNoItemsListCtrl() { detach(); }
@@ -45,7 +35,7 @@ int CNoItemsListCtrl::itemCount() const { return hwnd ? int(SendMessageA(hwnd, L
 // top. The rectangle is the whole window's in client coordinates: its top lies one border above
 // the client area, which the 2 pixels added below the headings make up for.
 void CNoItemsListCtrl::paintEmptyList(HDC dc) const {
-    SavedDcState state(dc);
+    fw::SavedDcState state(dc);
     RECT area{};
     GetWindowRect(hwnd, &area);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&area), 2);
@@ -67,7 +57,7 @@ LRESULT CALLBACK CNoItemsListCtrl::subclassProc(HWND window, UINT message, WPARA
     switch (message) {
     case WM_ERASEBKGND:
         if (list->itemCount() == 0) {
-            list->paintEmptyList(reinterpret_cast<HDC>(wParam));
+            fw::guardMessage([&] { return list->paintEmptyList(reinterpret_cast<HDC>(wParam)), 0; }, 0);
             return TRUE;
         }
         break;

@@ -125,10 +125,12 @@ protected:
         }
         return false;
     }
+    // Help, About from the keyboard, and the box once it stands still in front; null when none came.
     HWND openAbout() {
         gui::pressKey(mainWindow(), 'H', {VK_MENU});
         gui::pressKey(mainWindow(), 'A');
-        return program.waitForWindow("About Velmora", 5s);
+        HWND about = program.waitForWindow("About Velmora", 5s);
+        return about && comesToRest(about) ? about : nullptr;
     }
     // Whether the link's text is drawn in this colour.
     static bool linkDrawnIn(HWND link, COLORREF colour) {
@@ -158,8 +160,7 @@ protected:
 TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
     ASSERT_TRUE(startProgram());
     HWND about = openAbout();
-    ASSERT_TRUE(about) << "Help, About did not open the About box";
-    ASSERT_TRUE(comesToRest(about));
+    ASSERT_TRUE(about) << "Help, About did not open the About box, or it did not come to rest";
     HWND mailLink = GetDlgItem(about, IDC_ABOUT_MAIL_LINK);
     HWND siteLink = GetDlgItem(about, IDC_ABOUT_SITE_LINK);
     HWND label = FindWindowExA(about, nullptr, "Static", "Visit the Website:");
@@ -290,8 +291,7 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
 TEST_F(AboutBoxTest, TheKeyboardReachesAndOpensTheLinks) {
     ASSERT_TRUE(startProgram());
     HWND about = openAbout();
-    ASSERT_TRUE(about) << "Help, About did not open the About box";
-    ASSERT_TRUE(comesToRest(about));
+    ASSERT_TRUE(about) << "Help, About did not open the About box, or it did not come to rest";
     HWND ok = GetDlgItem(about, IDOK);
     auto focusIs = [&](HWND control) {
         return gui::waitFor([&] { return gui::focusedWindow(program.threadId()) == control; }, 3s);

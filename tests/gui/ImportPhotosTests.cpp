@@ -12,6 +12,11 @@ namespace {
 
 class ImportPhotosTest : public ProgramTest {
 protected:
+    // Ctrl+I, and the dialog it opens; null when none came.
+    HWND openImportDialog() {
+        gui::pressKey(mainWindow(), 'I', {VK_CONTROL});
+        return program.waitForWindow("Import Photos", 5s);
+    }
     std::vector<std::string> listTexts(HWND list) const { return gui::listRows(program.process(), list, 1); }
     bool listHas(HWND list, const std::string& text) const {
         auto texts = listTexts(list);
@@ -42,8 +47,7 @@ TEST_F(ImportPhotosTest, PhotosOfAnotherNeighborhoodAreCopiedAndAppendedAfterThe
     const std::vector<std::string> loaded = {"0000", "0001", "0002", "0003", "0004", "0005", "0006", "0007"};
     ASSERT_EQ(albumRows(), loaded);
 
-    gui::pressKey(mainWindow(), 'I', {VK_CONTROL});
-    HWND dialog = program.waitForWindow("Import Photos", 5s);
+    HWND dialog = openImportDialog();
     ASSERT_TRUE(dialog) << "Ctrl+I did not open the dialog";
     HWND box = GetDlgItem(dialog, IDC_IMPORT_NEIGHBORHOOD);
     HWND available = GetDlgItem(dialog, IDC_IMPORT_AVAILABLE);
@@ -136,8 +140,7 @@ TEST_F(ImportPhotosTest, EmptyListStartsWithTheNeighborhoodBoxInFocus) {
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(openAlbumWithShortcut("10", "Quill", "15"));
 
-    gui::pressKey(mainWindow(), 'I', {VK_CONTROL});
-    HWND dialog = program.waitForWindow("Import Photos", 5s);
+    HWND dialog = openImportDialog();
     ASSERT_TRUE(dialog) << "Ctrl+I did not open the dialog";
     HWND box = GetDlgItem(dialog, IDC_IMPORT_NEIGHBORHOOD);
     HWND available = GetDlgItem(dialog, IDC_IMPORT_AVAILABLE);
@@ -167,8 +170,7 @@ TEST_F(ImportPhotosTest, TheKeyboardCollectsAndDropsPhotos) {
     writeSetting("Show Open", 0);
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(openAlbumWithShortcut("01", "Smith", "20"));
-    gui::pressKey(mainWindow(), 'I', {VK_CONTROL});
-    HWND dialog = program.waitForWindow("Import Photos", 5s);
+    HWND dialog = openImportDialog();
     ASSERT_TRUE(dialog) << "Ctrl+I did not open the dialog";
     HWND available = GetDlgItem(dialog, IDC_IMPORT_AVAILABLE);
     HWND selected = GetDlgItem(dialog, IDC_IMPORT_SELECTED);
