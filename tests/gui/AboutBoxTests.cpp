@@ -262,9 +262,10 @@ TEST_F(AboutBoxTest, LinksShowTheHandHoverInRedAndOpenTheirTargets) {
             HWND message = nullptr;
             gui::waitFor(
                 [&] {
-                    // The link's tool tip is a window of its own too.
+                    // The link's tool tip is a window of its own too; under Wine a message box shows a
+                    // moment before it has its title.
                     for (HWND window : program.topLevelWindows())
-                        if (window != about && gui::className(window) == "#32770")
+                        if (window != about && gui::className(window) == "#32770" && !gui::windowText(window).empty())
                             message = window;
                     return message != nullptr || opened().size() > before;
                 },

@@ -170,6 +170,9 @@ protected:
                     if (window == mainWindow() || gui::className(window) != "#32770")
                         continue;
                     std::string title = gui::windowText(window);
+                    // Under Wine a message box shows a moment before it has its title.
+                    if (title.empty())
+                        continue;
                     if (title != "Album Size Warning") {
                         other = title + ": " + gui::windowText(GetDlgItem(window, gui::MessageBoxTextId)) +
                                 gui::windowText(GetDlgItem(window, IDC_ERROR_DETAILS));
