@@ -162,9 +162,11 @@ void CVelmoraView::openAlbum() {
     std::optional<AlbumChoice> choice = chooseAlbum();
     if (!choice || !session.open(*choice))
         return;
-    selectAfterRowsChanged(0);
     showTitle();
-    refreshPreviewAndCaption();
+    // Selecting the first photo shows it; an empty album leaves nothing to show.
+    selectAfterRowsChanged(0);
+    if (albumList.selectedRow() < 0)
+        refreshPreviewAndCaption();
 }
 
 std::optional<AlbumChoice> CVelmoraView::chooseAlbum() {
