@@ -46,12 +46,8 @@ void CImportPhotosDialog::fillAvailablePhotos() {
     SendMessageA(availableList, LVM_DELETEALLITEMS, 0, 0);
     thumbnails.clear();
     OpenFamily openFamily{familyName, familyId, albumNeighborhood};
-    for (const std::string& baseName : availablePhotos(gamePath, shownNeighborhood, openFamily)) {
-        if (showThumbnails)
-            insertListItemWithImage(availableList, baseName, nextPhotoKey++);
-        else
-            insertListItem(availableList, baseName);
-    }
+    for (const std::string& baseName : availablePhotos(gamePath, shownNeighborhood, openFamily))
+        insertListItem(availableList, baseName, showThumbnails ? std::optional<LPARAM>(nextPhotoKey++) : std::nullopt);
     // An empty list paints its notice over the whole control.
     InvalidateRect(availableList, nullptr, TRUE);
 }

@@ -18,21 +18,16 @@ void setUpSingleColumnList(HWND list, const char* heading) {
 
 int listItemCount(HWND list) { return int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); }
 
-int insertListItem(HWND list, const std::string& text) {
+int insertListItem(HWND list, const std::string& text, std::optional<LPARAM> imageKey) {
     LVITEMA item{};
     item.mask = LVIF_TEXT;
     item.iItem = listItemCount(list);
     item.pszText = const_cast<char*>(text.c_str());
-    return int(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-}
-
-int insertListItemWithImage(HWND list, const std::string& text, LPARAM data) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-    item.iItem = listItemCount(list);
-    item.pszText = const_cast<char*>(text.c_str());
-    item.iImage = I_IMAGECALLBACK;
-    item.lParam = data;
+    if (imageKey) {
+        item.mask |= LVIF_IMAGE | LVIF_PARAM;
+        item.iImage = I_IMAGECALLBACK;
+        item.lParam = *imageKey;
+    }
     return int(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // Small operations on the list views of the main form and the dialogs.
@@ -11,9 +12,9 @@ void setUpSingleColumnList(HWND list, const char* heading);
 
 int listItemCount(HWND list);
 // Inserts an item with this text; a sorted list places it itself. Its index, or -1.
-int insertListItem(HWND list, const std::string& text);
-// The same with data of the caller's, and an image the list asks for when it shows the item.
-int insertListItemWithImage(HWND list, const std::string& text, LPARAM data);
+// With an image key, the item keeps it as its data and the list asks for the item's image when it
+// shows the item (LVN_GETDISPINFO).
+int insertListItem(HWND list, const std::string& text, std::optional<LPARAM> imageKey = std::nullopt);
 std::string listItemText(HWND list, int index);
 // The first item whose text equals text byte for byte, or -1.
 int findListItem(HWND list, const std::string& text);

@@ -242,6 +242,13 @@ void ProgramTest::useSampleGame() {
     fs::copy(VELMORA_SAMPLE_GAME, gameFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+int ProgramTest::thumbnailsMadeLogged() const {
+    const std::string marker = "LOG: Thumbnails made for the album: ";
+    std::string log = logText();
+    auto found = log.rfind(marker);
+    return found == std::string::npos ? -1 : std::stoi(log.substr(found + marker.size()));
+}
+
 std::string ProgramTest::albumFolder(int neighborhood) const {
     return gameFolder + "\\UserData" + (neighborhood > 1 ? std::to_string(neighborhood) : "") + "\\PhotoAlbum";
 }

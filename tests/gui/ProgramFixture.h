@@ -74,6 +74,8 @@ protected:
 
     bool logExists() const;
     std::string logText() const;
+    // The count of the last "Thumbnails made for the album: N, ..." line of the log; -1 when none.
+    int thumbnailsMadeLogged() const;
 
     HWND mainWindow() const { return frame; }
     HWND statusBar() const;

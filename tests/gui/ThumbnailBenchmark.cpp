@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -91,10 +92,7 @@ protected:
             figures.peakMegabytes = double(memory.PeakWorkingSetSize) / (1024.0 * 1024.0);
         gui::pressKey(mainWindow(), VK_F4, {VK_MENU});
         program.waitForExit(20s);
-        const std::string marker = "LOG: Thumbnails made for the album: ";
-        std::string log = logText();
-        if (auto found = log.rfind(marker); found != std::string::npos)
-            figures.thumbnailsMade = std::stoi(log.substr(found + marker.size()));
+        figures.thumbnailsMade = std::max(thumbnailsMadeLogged(), 0);
         return figures;
     }
 };

@@ -88,13 +88,6 @@ protected:
         RECT bounds = gui::listItemBounds(program.process(), albumList(), row);
         return POINT{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
     }
-    // "Thumbnails made for the album: N, ..." in the log, the last such line; -1 when there is none.
-    int thumbnailsMadeLogged() const {
-        const std::string marker = "LOG: Thumbnails made for the album: ";
-        std::string log = logText();
-        auto found = log.rfind(marker);
-        return found == std::string::npos ? -1 : std::stoi(log.substr(found + marker.size()));
-    }
 };
 
 }  // namespace
